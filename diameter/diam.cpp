@@ -1,0 +1,67 @@
+// The computation holds the quotients, the product t and the denominator of
+// the diameter at extended precision (long double, a 64-bit significand on
+// x86-64) and rounds to double exactly where a value is stored as one.  Each
+// step that can fault is followed by a flag test, so the run stops at the
+// first fault.
+#include "diam.h"
+
+#include "fpfault/fpfault.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+using fpfault::keep;
+
+// 180/p and p/180 with p = 3.1415926535898, rounded to double.  Every angle
+// is multiplied by the one and later by the other, so the error of p nearly
+// cancels; they are not the correctly rounded 180/pi and pi/180.
+const double K1 = std::bit_cast<double>(std::uint64_t{0x404CA5DC1A63C1E6});
+const double K2 = std::bit_cast<double>(std::uint64_t{0x3F91DF46A2529D44});
+
+// An angle in degrees: the arc sine of the quotient limited to [-1, 1].  A
+// quotient of any size is no fault, an infinite one included.
+double angle(long double q)
+{
+	long double a = q < 0 ? -q : q;
+	double x = a < 1 ? static_cast<double>(q) : q > 0 ? 1.0 : -1.0;
+	return static_cast<double>(static_cast<long double>(std::asin(x)) * K1);
+}
+
+} // namespace
+
+void diam(double l, double r, double* d, double* e)
+{
+	fpfault::clear();
+
+	// 6. First angle, from R / (2L).
+	long double q1 = keep(static_cast<long double>(r) * 0.5L / l);
+	fpfault::check();
+	double a1 = angle(q1);
+
+	// 7. Second angle, from R / L.
+	long double q2 = keep(static_cast<long double>(r) / l);
+	fpfault::check();
+	double a2 = angle(q2);
+
+	// 8. t stays at extended precision; the cosine's argument is a double.
+	long double t = keep(l * static_cast<long double>(std::cos(static_cast<double>(a1 * static_cast<long double>(K2)))));
+	fpfault::check();
+
+	// 9. c2 is a double.
+	double c2 = std::cos(static_cast<double>(a2 * static_cast<long double>(K2)));
+
+	// 10. The denominator in exactly this order, then D rounded to double,
+	// where a diameter beyond the double range overflows.
+	double dd = keep(static_cast<double>(t / (1.0L - (1.0L - c2) * 0.5L)));
+	fpfault::check();
+
+	// 11. The excess, from the double D; an infinite L makes it invalid.
+	double ee = keep(static_cast<double>(static_cast<long double>(dd) - l));
+	fpfault::check();
+
+	*d = dd;
+	*e = ee;
+}

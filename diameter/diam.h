@@ -1,0 +1,10 @@
+// The diameter of a bore from the stick distance and the rattle distance.
+#ifndef DIAMETER_DIAM_H
+#define DIAMETER_DIAM_H
+
+// Compute the diameter d and its excess over the stick, e = d - l, from the
+// stick distance l and the rattle distance r.  A floating-point fault on the
+// way ends the process (fpfault.h); nothing is stored then.
+void diam(double l, double r, double* d, double* e);
+
+#endif

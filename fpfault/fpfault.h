@@ -1,0 +1,42 @@
+// Floating-point faults: invalid operation, division by zero and overflow end
+// the process with a fixed report.  Faults are found by testing the IEEE
+// exception flags right after the operation that may raise them; hardware
+// traps stay off, so code that is allowed to raise flags (formatting a value
+// that is not finite, say) never stops the program.
+//
+// Usage: clear(), compute one step through keep(), check().
+#ifndef FPFAULT_FPFAULT_H
+#define FPFAULT_FPFAULT_H
+
+namespace fpfault {
+
+// Fault numbers; the exit status is 128 plus the number.
+enum : int {
+	F_INVALID = 1,
+	F_DIVZERO = 3,
+	F_OVERFLOW = 4,
+};
+
+// Clear the exception flags.
+void clear();
+
+// End the process through fail() if a fatal flag is raised.  When several
+// are raised at once the lowest fault number wins.
+void check();
+
+// Write the report for fault number n unbuffered to the error output, flush
+// standard output and exit with status 128 + n.
+[[noreturn]] void fail(int n);
+
+// Return x after forcing it into memory, so that the operation that made it
+// is complete before the next flag test and cannot be moved past it.
+template <class T>
+inline T keep(T x)
+{
+	asm volatile("" : "+m"(x) : : "memory");
+	return x;
+}
+
+} // namespace fpfault
+
+#endif

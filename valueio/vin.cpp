@@ -1,0 +1,230 @@
+// The value prompt (vin).
+#include "valueio.h"
+
+#include "fpfault/fpfault.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace valueio {
+namespace {
+
+// One value of any numeric type code; vin's copy of the converted default
+// and the value scanned from the answer.
+union value {
+	char c;
+	std::uint8_t b;
+	std::uint16_t w;
+	std::uint32_t l;
+	float f;
+	double d;
+};
+
+// Room for the decimal number that scanreal() hands to strtod: at most a
+// whole answer line.
+constexpr int NUMBER_ROOM = VIO_LINE;
+
+bool isdig(char c) { return c >= '0' && c <= '9'; }
+bool isblank(char c) { return c == ' ' || c == '\t'; }
+
+// Read one answer line into line, keeping its first VIO_LINE - 1
+// characters and discarding the rest.  The line end is a line feed, or a
+// carriage return and a line feed.  False at end of input or on a read
+// error, when no line is had.
+bool readline(char* line, int* len)
+{
+	// The prompt must be on the screen before the answer is awaited.
+	std::fflush(stdout);
+	int n = 0;
+	bool any = false;
+	bool cr = false; // the last character read is a kept carriage return
+	for (int c; (c = std::getchar()) != EOF;) {
+		any = true;
+		if (c == '\n') {
+			if (cr)
+				n--;
+			break;
+		}
+		cr = false;
+		if (n < VIO_LINE - 1) {
+			line[n++] = static_cast<char>(c);
+			cr = c == '\r';
+		}
+	}
+	line[n] = '\0';
+	*len = n;
+	return any && !std::ferror(stdin);
+}
+
+// An optional sign and decimal digits after blanks and tabs, reduced modulo
+// 2^64: the low bits of its two's-complement value, whatever its length.
+bool scanint(const char* s, int n, std::uint64_t* out)
+{
+	int i = 0;
+	while (i < n && isblank(s[i]))
+		i++;
+	bool neg = i < n && s[i] == '-';
+	if (i < n && (s[i] == '-' || s[i] == '+'))
+		i++;
+	if (i >= n || !isdig(s[i]))
+		return false;
+	std::uint64_t x = 0;
+	for (; i < n && isdig(s[i]); i++)
+		x = x * 10 + static_cast<std::uint64_t>(s[i] - '0');
+	*out = neg ? 0 - x : x;
+	return true;
+}
+
+// A decimal number after blanks and tabs: a sign, digits with at most one
+// point and at least one digit, an optional exponent.  Nothing else that
+// strtod would take (infinities, NaNs, hexadecimal) is read.
+bool scanreal(const char* s, int n, double* out)
+{
+	int i = 0;
+	while (i < n && isblank(s[i]))
+		i++;
+	int start = i;
+	if (i < n && (s[i] == '-' || s[i] == '+'))
+		i++;
+	int digits = 0;
+	for (; i < n && isdig(s[i]); i++)
+		digits++;
+	if (i < n && s[i] == '.')
+		for (i++; i < n && isdig(s[i]); i++)
+			digits++;
+	if (digits == 0)
+		return false;
+	if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+		int j = i + 1;
+		if (j < n && (s[j] == '-' || s[j] == '+'))
+			j++;
+		if (j < n && isdig(s[j]))
+			for (i = j; i < n && isdig(s[i]); i++) {
+			}
+	}
+	char num[NUMBER_ROOM];
+	std::memcpy(num, s + start, static_cast<std::size_t>(i - start));
+	num[i - start] = '\0';
+	*out = std::strtod(num, nullptr);
+	return true;
+}
+
+// A double truncated toward zero, as the low 64 bits of its
+// two's-complement value.  NaNs and infinities have none and give 0.
+std::uint64_t truncbits(double d)
+{
+	if (!std::isfinite(d))
+		return 0;
+	// fmod is exact, and its result lies strictly within +-2^64.
+	double r = std::fmod(std::trunc(d), 18446744073709551616.0);
+	return r < 0 ? 0 - static_cast<std::uint64_t>(-r) : static_cast<std::uint64_t>(r);
+}
+
+// The low bits of x at the width of the type code.
+value narrow(std::int8_t code, std::uint64_t x)
+{
+	value v{};
+	switch (code) {
+	case T_D:
+	case T_U: v.w = static_cast<std::uint16_t>(x); break;
+	case T_LD:
+	case T_LU: v.l = static_cast<std::uint32_t>(x); break;
+	default: v.b = static_cast<std::uint8_t>(x); break;
+	}
+	return v;
+}
+
+value convdef(std::int8_t code, double def)
+{
+	value v{};
+	if (code == T_F)
+		v.f = static_cast<float>(def);
+	else if (code == T_LF)
+		v.d = def;
+	else
+		v = narrow(code, truncbits(def));
+	return v;
+}
+
+std::size_t width(std::int8_t code)
+{
+	switch (code) {
+	case T_D:
+	case T_U: return 2;
+	case T_LD:
+	case T_LU:
+	case T_F: return 4;
+	case T_LF: return 8;
+	default: return 1;
+	}
+}
+
+// The value an answer line holds, by the type's scan conversion.
+bool scan(std::int8_t code, const char* line, int n, value* v)
+{
+	std::uint64_t x;
+	double d;
+	switch (code) {
+	case T_C:
+		if (n == 0)
+			return false;
+		v->c = line[0];
+		return true;
+	case T_F:
+		if (!scanreal(line, n, &d))
+			return false;
+		// Read as a double, then rounded: a finite number beyond single
+		// range overflows here.
+		fpfault::clear();
+		v->f = fpfault::keep(static_cast<float>(d));
+		fpfault::check();
+		return true;
+	case T_LF:
+		return scanreal(line, n, &v->d);
+	default:
+		if (!scanint(line, n, &x))
+			return false;
+		*v = narrow(code, x);
+		return true;
+	}
+}
+
+} // namespace
+
+void vin(const char* prompt, void* var, const char* fmt, double def, const char* unit)
+{
+	// 1. The opening of the prompt.
+	std::printf("%s [", prompt);
+	// 2, 3. The type code; the closing part is printed below, directly.
+	std::int8_t code = cf(fmt);
+	char line[VIO_LINE];
+	int n;
+	// 4.1 Misuse: nothing is read.
+	if (code < 0 || code > T_LF) {
+		std::fputs("VIN ERROR\n", stdout);
+		return;
+	}
+	// 4.2 A text is its own default, and no unit shows.
+	if (code == T_S) {
+		char* text = static_cast<char*>(var);
+		std::printf("%s] ? ", text);
+		if (readline(line, &n) && n > 0)
+			std::memcpy(text, line, static_cast<std::size_t>(n) + 1);
+		return;
+	}
+	// 4.3 The prompt shows the converted default, which is also what an
+	// answer without a value stores.
+	value dv = convdef(code, def);
+	vpr("", &dv, fmt);
+	if (*unit)
+		std::printf(" %s] ? ", unit);
+	else
+		std::fputs("] ? ", stdout);
+	value got;
+	bool ok = readline(line, &n) && scan(code, line, n, &got);
+	std::memcpy(var, ok ? &got : &dv, width(code));
+}
+
+} // namespace valueio

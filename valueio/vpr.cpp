@@ -1,0 +1,423 @@
+// Type classification (cf), fewest decimals (ndec) and display (vpr).
+#include "valueio.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace valueio {
+namespace {
+
+// ndec's read-back tolerance: an absolute difference that must be beaten,
+// not met.
+constexpr double TOLERANCE = 1e-9;
+// Decimal counts tried by ndec; one more than the last means none passed.
+constexpr int MAX_DECIMALS = 9;
+
+// Trial text of ndec: "%.9f" of the largest double needs a sign, 309 integer
+// digits, the point and nine decimals.
+constexpr int TRIAL_ROOM = 330;
+// Display text of vpr.  The longest bare conversion is "%.10f" of the
+// largest double with its commas: 1 + 309 + 102 + 1 + 10 characters, plus a
+// trailing text shorter than VIO_FMT_ROOM.
+constexpr int DISP_ROOM = 512;
+// A rebuilt conversion: '%', flags, width, precision, two length letters,
+// the conversion letter.
+constexpr int CONV_ROOM = 32;
+// Widths and precisions beyond this cannot fit the display room anyway.
+constexpr int MAX_FIELD = DISP_ROOM;
+
+constexpr char REAL_LETTERS[] = "eEfFgG";
+
+bool has(const char* s, char c) { return std::strchr(s, c) != nullptr; }
+bool hasany(const char* s, const char* set) { return std::strpbrk(s, set) != nullptr; }
+bool isdig(char c) { return c >= '0' && c <= '9'; }
+
+// Bounded text under construction; ok turns false at the first piece that
+// does not fit, and the text is then never printed.
+struct text {
+	char* s;
+	int len;
+	int cap;
+	bool ok;
+};
+
+void put(text* t, const char* s, int n)
+{
+	if (!t->ok || n < 0 || n >= t->cap - t->len) {
+		t->ok = false;
+		return;
+	}
+	std::memcpy(t->s + t->len, s, static_cast<std::size_t>(n));
+	t->len += n;
+	t->s[t->len] = '\0';
+}
+
+// Literal text of a format, "%%" printing as one '%'.  The caller has
+// checked that no other '%' is in it.
+void putlit(text* t, const char* s, const char* end)
+{
+	for (; s < end; s++) {
+		put(t, s, 1);
+		if (s[0] == '%')
+			s++;
+	}
+}
+
+// True when the literal text holds a conversion: a '%' that is not "%%".
+bool hasconv(const char* s)
+{
+	for (; *s; s++) {
+		if (*s != '%')
+			continue;
+		if (s[1] != '%')
+			return true;
+		s++;
+	}
+	return false;
+}
+
+// One conversion of a working format taken apart.  The value is always
+// printed by a conversion that vpr rebuilds from these pieces, so the
+// argument it passes is the one the conversion reads.
+struct conv {
+	const char* pre;    // literal text before the '%'
+	const char* preend;
+	const char* head;   // flags, width and precision as written
+	int nhead;
+	char mod[3];        // "h" or "hh" when written so, else empty
+	char letter;        // the conversion letter
+	const char* post;   // literal text after the letter, to the end
+};
+
+// Parse a whole format (one with '%').  Refuses '*' fields, fields wider than
+// the display room, a missing letter and a second conversion.
+bool parseconv(const char* w, conv* c)
+{
+	const char* p = w;
+	while (*p && !(p[0] == '%' && p[1] != '%'))
+		p += p[0] == '%' ? 2 : 1;
+	if (*p != '%')
+		return false;
+	c->pre = w;
+	c->preend = p;
+	c->head = ++p;
+	while (*p && std::strchr("-+ #0", *p))
+		p++;
+	for (int part = 0; part < 2; part++) {
+		long n = 0;
+		while (isdig(*p) && n <= MAX_FIELD)
+			n = n * 10 + (*p++ - '0');
+		if (n > MAX_FIELD)
+			return false;
+		if (part == 0 && *p == '.')
+			p++;
+		else
+			break;
+	}
+	c->nhead = static_cast<int>(p - c->head);
+	const char* mod = p;
+	while (*p && std::strchr("hlLqjzt", *p))
+		p++;
+	long nmod = p - mod;
+	c->mod[0] = '\0';
+	if ((nmod == 1 || nmod == 2) && std::strncmp(mod, "hh", static_cast<std::size_t>(nmod)) == 0) {
+		std::memcpy(c->mod, mod, static_cast<std::size_t>(nmod));
+		c->mod[nmod] = '\0';
+	}
+	c->letter = *p;
+	if (c->letter == '\0')
+		return false;
+	c->post = p + 1;
+	return !hasconv(c->post);
+}
+
+// Rebuild the conversion with the given length modifier.
+void mkconv(char* out, const conv* c, const char* mod)
+{
+	std::snprintf(out, CONV_ROOM, "%%%.*s%s%c", c->nhead, c->head, mod, c->letter);
+}
+
+// Insert commas between the integer digits of the number at t->s[a, b).
+void group(text* t, int a, int b)
+{
+	char* s = t->s;
+	const char* point = static_cast<const char*>(std::memchr(s + a, '.', static_cast<std::size_t>(b - a)));
+	int end;
+	if (point) {
+		end = static_cast<int>(point - s);
+	} else {
+		end = b;
+		while (end > a && !isdig(s[end - 1]))
+			end--;
+	}
+	int start = end;
+	while (start > a && isdig(s[start - 1]))
+		start--;
+	int ncomma = (end - start - 1) / 3;
+	if (ncomma <= 0)
+		return;
+	if (t->len + ncomma >= t->cap) {
+		t->ok = false;
+		return;
+	}
+	// Move the text right from the end, dropping a comma in front of
+	// every third digit counted leftwards from the end of the integer part.
+	std::memmove(s + end + ncomma, s + end, static_cast<std::size_t>(t->len - end + 1));
+	int to = end + ncomma;
+	for (int from = end, n = 0; from > start; n++) {
+		if (n > 0 && n % 3 == 0)
+			s[--to] = ',';
+		s[--to] = s[--from];
+	}
+	t->len += ncomma;
+}
+
+// Engineering notation: the mantissa of v with an exponent that is a
+// multiple of 3.  Zero gives a zero mantissa with exponent 0.
+void engf(float v, float* m, int* e)
+{
+	if (v == 0) {
+		*m = 0;
+		*e = 0;
+		return;
+	}
+	float a = std::fabs(v);
+	*e = static_cast<int>(std::floor(std::log10(static_cast<double>(a))));
+	// The mantissa is held at single precision after every step.
+	*m = static_cast<float>(static_cast<double>(a) * std::pow(10.0, -*e));
+	while (!(std::abs(*e) % 3 == 0 && *m >= 1)) {
+		*m = *m * 10;
+		*e -= 1;
+	}
+	if (v < 0)
+		*m = -*m;
+}
+
+void engd(double v, double* m, int* e)
+{
+	if (v == 0) {
+		*m = 0;
+		*e = 0;
+		return;
+	}
+	double a = std::fabs(v);
+	*e = static_cast<int>(std::floor(std::log10(a)));
+	double scale = std::pow(10.0, -*e);
+	// Below 1e-308 the scale overflows; 1e18 is exact and brings any
+	// subnormal back into the normal range first.
+	*m = std::isinf(scale) ? a * 1e18 * std::pow(10.0, -*e - 18) : a * scale;
+	while (!(std::abs(*e) % 3 == 0 && *m >= 1)) {
+		*m = *m * 10;
+		*e -= 1;
+	}
+	if (v < 0)
+		*m = -*m;
+}
+
+// Display text of a real: plain notation, engineering notation when the
+// printed number carries an exponent, then grouping.
+void dispreal(text* t, std::int8_t code, const void* value, const char* fmt, bool bare)
+{
+	double v = code == T_F ? static_cast<double>(*static_cast<const float*>(value))
+	                       : *static_cast<const double*>(value);
+	char cv[CONV_ROOM];
+	conv c;
+	if (bare) {
+		// Everything before the conversion letter is dropped; ndec's count
+		// takes the place of any precision.
+		const char* letter = std::strpbrk(fmt, REAL_LETTERS);
+		c.pre = c.preend = fmt;
+		c.letter = *letter;
+		c.post = letter + 1;
+		std::snprintf(cv, sizeof cv, "%%.%d%c", ndec(value, fmt), c.letter);
+	} else {
+		if (!parseconv(fmt, &c) || !std::strchr(REAL_LETTERS, c.letter)) {
+			t->ok = false;
+			return;
+		}
+		mkconv(cv, &c, "");
+	}
+
+	char num[DISP_ROOM];
+	int n = std::snprintf(num, sizeof num, cv, v);
+	char exp[16] = "";
+	if (n >= 0 && n < DISP_ROOM && std::strpbrk(num, "eE")) {
+		int e;
+		int dec;
+		double mv;
+		if (code == T_F) {
+			float m;
+			engf(static_cast<float>(v), &m, &e);
+			dec = ndec(&m, "f");
+			mv = m;
+		} else {
+			engd(v, &mv, &e);
+			dec = ndec(&mv, "lf");
+		}
+		n = std::snprintf(num, sizeof num, "%.*f", dec, mv);
+		std::snprintf(exp, sizeof exp, " E%d", e);
+	}
+	putlit(t, c.pre, c.preend);
+	int a = t->len;
+	put(t, num, n);
+	int b = t->len;
+	put(t, exp, static_cast<int>(std::strlen(exp)));
+	putlit(t, c.post, c.post + std::strlen(c.post));
+	if (t->ok)
+		group(t, a, b);
+}
+
+// Display text of a character or integer.
+void dispint(text* t, std::int8_t code, const void* value, const char* w)
+{
+	conv c;
+	// Every conversion below reads an int, or a long for the 32-bit codes.
+	const char* letters = code == T_LD || code == T_LU ? "diouxX" : "cdiouxX";
+	if (!parseconv(w, &c) || !std::strchr(letters, c.letter)) {
+		t->ok = false;
+		return;
+	}
+	long v = 0;
+	switch (code) {
+	case T_C:
+	case T_HD: v = *static_cast<const signed char*>(value); break;
+	case T_HU: v = *static_cast<const unsigned char*>(value); break;
+	case T_D: v = *static_cast<const std::int16_t*>(value); break;
+	case T_U: v = *static_cast<const std::uint16_t*>(value); break;
+	case T_LD: v = *static_cast<const std::int32_t*>(value); break;
+	case T_LU: v = *static_cast<const std::uint32_t*>(value); break;
+	default: break;
+	}
+	char cv[CONV_ROOM];
+	char num[DISP_ROOM];
+	int n;
+	if (code == T_LD || code == T_LU) {
+		mkconv(cv, &c, "l");
+		n = std::snprintf(num, sizeof num, cv, v);
+	} else {
+		mkconv(cv, &c, c.mod);
+		n = std::snprintf(num, sizeof num, cv, static_cast<int>(v));
+	}
+	putlit(t, c.pre, c.preend);
+	int a = t->len;
+	put(t, num, n);
+	int b = t->len;
+	putlit(t, c.post, c.post + std::strlen(c.post));
+	if (t->ok && code >= T_D)
+		group(t, a, b);
+}
+
+// A T_S text is printed directly, so that no length of it is ever cut.
+bool prtext(const char* label, const char* s, const char* w, bool nl)
+{
+	conv c;
+	if (!parseconv(w, &c) || c.letter != 's')
+		return false;
+	char prebuf[VIO_FMT_ROOM] = "";
+	char postbuf[VIO_FMT_ROOM] = "";
+	text pre = {prebuf, 0, VIO_FMT_ROOM, true};
+	text post = {postbuf, 0, VIO_FMT_ROOM, true};
+	putlit(&pre, c.pre, c.preend);
+	putlit(&post, c.post, c.post + std::strlen(c.post));
+	char cv[CONV_ROOM];
+	mkconv(cv, &c, "");
+	// The printed part of the text is its first 'precision' characters.
+	const char* dot = static_cast<const char*>(std::memchr(c.head, '.', static_cast<std::size_t>(c.nhead)));
+	std::size_t shown = dot ? ::strnlen(s, static_cast<std::size_t>(std::atoi(dot + 1))) : std::strlen(s);
+	nl = nl && !has(prebuf, '\n') && !has(postbuf, '\n') && !std::memchr(s, '\n', shown);
+	if (*label)
+		std::printf("%s = ", label);
+	std::fputs(prebuf, stdout);
+	std::printf(cv, s);
+	std::fputs(postbuf, stdout);
+	if (nl)
+		std::fputs("\n", stdout);
+	return true;
+}
+
+} // namespace
+
+std::int8_t cf(const char* fmt)
+{
+	// 1, 2: a character or a text whenever their letter occurs at all.
+	if (has(fmt, 'c'))
+		return T_C;
+	if (has(fmt, 's'))
+		return T_S;
+	// 3: later matches replace earlier ones.
+	int code = -1;
+	if (hasany(fmt, "di"))
+		code = T_D;
+	if (has(fmt, 'u'))
+		code = T_U;
+	if (hasany(fmt, REAL_LETTERS))
+		code = T_F;
+	// 4, 5: 'h' narrows, 'l' or 'L' widens.
+	if (has(fmt, 'h'))
+		code -= 2;
+	if (hasany(fmt, "lL"))
+		code += code == T_F ? 1 : 2;
+	if (code < 0)
+		std::fputs("cf ERROR\n", stdout);
+	return static_cast<std::int8_t>(code);
+}
+
+int ndec(const void* value, const char* fmt)
+{
+	std::int8_t code = cf(fmt);
+	const char* letter = std::strpbrk(fmt, REAL_LETTERS);
+	char lc = letter ? *letter : 'f';
+	bool single = code == T_F;
+	double v = single ? static_cast<double>(*static_cast<const float*>(value))
+	                  : *static_cast<const double*>(value);
+	for (int i = 0; i <= MAX_DECIMALS; i++) {
+		char tf[] = {'%', '.', static_cast<char>('0' + i), lc, '\0'};
+		char trial[TRIAL_ROOM];
+		std::snprintf(trial, sizeof trial, tf, v);
+		double back = std::strtod(trial, nullptr);
+		// A single is judged at single precision.
+		if (single)
+			back = static_cast<float>(back);
+		if (std::fabs(back - v) < TOLERANCE)
+			return i;
+	}
+	return MAX_DECIMALS + 1;
+}
+
+void vpr(const char* label, const void* value, const char* fmt)
+{
+	std::int8_t code = cf(fmt);
+	bool bare = !has(fmt, '%');
+	// The working format: the type format itself, or '%' and a bare one.
+	char w[VIO_FMT_ROOM];
+	int wn = std::snprintf(w, sizeof w, bare ? "%%%s" : "%s", fmt);
+	bool nl = has(fmt, '\n');
+
+	char disp[DISP_ROOM] = "";
+	text t = {disp, 0, DISP_ROOM, code >= 0 && wn < VIO_FMT_ROOM};
+	if (t.ok) {
+		switch (code) {
+		case T_S:
+			if (prtext(label, static_cast<const char*>(value), w, nl))
+				return;
+			t.ok = false;
+			break;
+		case T_F:
+		case T_LF: dispreal(&t, code, value, fmt, bare); break;
+		default: dispint(&t, code, value, w); break;
+		}
+	}
+	if (!t.ok) {
+		std::fputs("vpr ERROR\n", stdout);
+		return;
+	}
+	if (*label)
+		std::printf("%s = ", label);
+	std::fputs(disp, stdout);
+	if (nl && !has(disp, '\n'))
+		std::fputs("\n", stdout);
+}
+
+} // namespace valueio
