@@ -4,8 +4,27 @@
 #include "scrinit.h"
 #include "valueio/valueio.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Output that could not be written is a failure, not a success.  A reader
+// that went away (a closed pipe) ends the program quietly, as the default
+// SIGPIPE would have done had it not been ignored.
+[[noreturn]] void finish()
+{
+	if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+		std::exit(0);
+	if (errno == EPIPE)
+		std::exit(1);
+	std::fprintf(stderr, "diameter: cannot write the results: %s\n", std::strerror(errno));
+	std::exit(1);
+}
+
+} // namespace
 
 int main()
 {
@@ -23,5 +42,5 @@ int main()
 	diam(l, r, &d, &e);
 	std::printf("Diameter = %.6lf\n", d);
 	std::printf("Diameter - stick = %.6lf\n", e);
-	std::exit(0);
+	finish();
 }
