@@ -3,11 +3,13 @@
 #include "capture.h"
 #include "valueio/valueio.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
 
 using namespace valueio;
@@ -34,6 +36,7 @@ val text(const char* s)
 	return v;
 }
 
+constexpr double P10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 const double INF = std::numeric_limits<double>::infinity();
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -133,6 +136,51 @@ TEST(Ndec, FewestDecimalsThatReadBack)
 	}
 }
 
+// The fewest decimals by the plain procedure: print with each count in turn
+// and read the text back.  ndec takes shortcuts that must agree with it.
+int ndec_by_printing(double v, char letter, bool single)
+{
+	for (int i = 0; i <= 9; i++) {
+		char tf[] = {'%', '.', static_cast<char>('0' + i), letter, '\0'};
+		char trial[400];
+		std::snprintf(trial, sizeof trial, tf, v);
+		double back = std::strtod(trial, nullptr);
+		if (single)
+			back = static_cast<float>(back);
+		if (std::fabs(back - v) < 1e-9)
+			return i;
+	}
+	return 10;
+}
+
+TEST(Ndec, AgreesWithPrintingAndReadingBack)
+{
+	// Values from every binade, short decimals near the tolerance, exact
+	// halves (ties at the rounding digit) and subnormals.
+	std::mt19937_64 rng(20261222);
+	const char* fmts[] = {"lf", "le", "lg", "lE", "f", "e", "G"};
+	for (int k = 0; k < 60000; k++) {
+		double v;
+		switch (k % 5) {
+		case 0: v = std::bit_cast<double>(rng()); break;
+		case 1: v = std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 90)); break;
+		case 2: v = static_cast<double>(rng() % 2000000000) / P10[rng() % 10] + static_cast<double>(rng() % 3) * 1e-10; break;
+		case 3: v = static_cast<double>(rng() % 100000) / static_cast<double>(std::uint64_t{1} << (rng() % 40)); break;
+		default: v = std::ldexp(static_cast<double>(rng() % 1000), -1074 + static_cast<int>(rng() % 60)); break;
+		}
+		if (!std::isfinite(v))
+			continue;
+		if (rng() & 1)
+			v = -v;
+		const char* fmt = fmts[k % 7];
+		bool single = cf(fmt) == T_F;
+		val x = single ? of(static_cast<float>(v)) : of(v);
+		double shownv = single ? static_cast<double>(static_cast<float>(v)) : v;
+		char letter = *std::strpbrk(fmt, "eEfFgG");
+		ASSERT_EQ(ndec(x.b, fmt), ndec_by_printing(shownv, letter, single)) << fmt << " " << std::hexfloat << v;
+	}
+}
+
 // ---------------------------------------------------------------- vpr
 
 struct prcase {
@@ -175,6 +223,29 @@ TEST(Vpr, PlainRealsWithFewestDecimals)
 		{of(123456789012.0), "lf", "123,456,789,012"},
 	};
 	expect_shown(cases);
+}
+
+TEST(Vpr, PlainTextIsFormattedPrinting)
+{
+	// Without its commas, a bare real shows what formatted printing gives
+	// with ndec's count, in every letter's case.
+	std::mt19937_64 rng(7);
+	const char* fmts[] = {"lf", "lF", "lg", "lG", "f", "g", "G"};
+	for (int k = 0; k < 20000; k++) {
+		double v = std::ldexp(static_cast<double>(rng() >> 11), static_cast<int>(rng() % 120) - 100);
+		if (k % 4 == 0)
+			v = std::bit_cast<double>(rng());
+		const char* fmt = fmts[k % 7];
+		bool single = cf(fmt) == T_F;
+		val x = single ? of(static_cast<float>(v)) : of(v);
+		double pv = single ? static_cast<double>(static_cast<float>(v)) : v;
+		char want[400];
+		char tf[] = {'%', '.', '*', *std::strpbrk(fmt, "eEfFgG"), '\0'};
+		std::snprintf(want, sizeof want, tf, ndec(x.b, fmt), pv);
+		if (std::strpbrk(want, "eE"))
+			continue; // engineering notation, checked elsewhere
+		ASSERT_EQ(uncomma(shown(x, fmt)), want) << fmt << " " << std::hexfloat << v;
+	}
 }
 
 TEST(Vpr, GroupsIntegerDigits)

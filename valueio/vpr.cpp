@@ -1,6 +1,8 @@
 // Type classification (cf), fewest decimals (ndec) and display (vpr).
 #include "valueio.h"
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,9 +32,93 @@ constexpr int MAX_FIELD = DISP_ROOM;
 
 constexpr char REAL_LETTERS[] = "eEfFgG";
 
+// Powers of ten for the decimal counts ndec tries, exact as doubles.
+constexpr double P10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr std::uint64_t U10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+__extension__ typedef unsigned __int128 u128;
+
 bool has(const char* s, char c) { return std::strchr(s, c) != nullptr; }
 bool hasany(const char* s, const char* set) { return std::strpbrk(s, set) != nullptr; }
 bool isdig(char c) { return c >= '0' && c <= '9'; }
+
+// Print v by a real conversion letter with the given precision, exactly as
+// formatted printing does, into out.  The locale-free conversion gives the
+// same text and costs far less.  Returns the length, -1 when out is too
+// small.
+int realtext(char* out, int cap, double v, char letter, int prec)
+{
+	std::chars_format f = std::chars_format::fixed;
+	if (letter == 'e' || letter == 'E')
+		f = std::chars_format::scientific;
+	else if (letter == 'g' || letter == 'G')
+		f = std::chars_format::general;
+	std::to_chars_result r = std::to_chars(out, out + cap - 1, v, f, prec);
+	if (r.ec != std::errc{}) {
+		out[0] = '\0';
+		return -1;
+	}
+	*r.ptr = '\0';
+	// Upper-case conversions print "E", "INF" and "NAN".
+	if (letter >= 'A' && letter <= 'Z')
+		for (char* p = out; p < r.ptr; p++)
+			if (*p >= 'a' && *p <= 'z')
+				*p = static_cast<char>(*p - 'a' + 'A');
+	return static_cast<int>(r.ptr - out);
+}
+
+// The text of a >= 0 printed with i decimals of the 'f' conversion, read
+// back, by exact integer arithmetic instead of printing: a = m / 2^s, the
+// text holds m * 10^i / 2^s rounded half to even, and a text of at most 2^53
+// units of 10^-i reads back by one correctly rounded division.  Returns -1
+// for the texts that must be printed and read.
+double fixedback(double a, int i)
+{
+	std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+	int be = static_cast<int>(bits >> 52);
+	std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+	if (be == 0)
+		be = 1; // subnormal: no implicit bit
+	else
+		m |= std::uint64_t{1} << 52;
+	int s = 1075 - be;
+	if (s <= 0)
+		return a; // an integer prints and reads back exactly
+	std::uint64_t r = 0;
+	// Below 2^-128 * 2^53 nothing survives even nine decimals.
+	if (s < 128) {
+		u128 n = static_cast<u128>(m) * U10[i];
+		u128 q = n >> s;
+		u128 rem = n - (q << s);
+		u128 half = static_cast<u128>(1) << (s - 1);
+		if (rem > half || (rem == half && (q & 1)))
+			q++;
+		if (q > (u128{1} << 53))
+			return -1;
+		r = static_cast<std::uint64_t>(q);
+	}
+	return static_cast<double>(r) / P10[i];
+}
+
+// The trial text of ndec: a >= 0 printed with precision i, read back as the
+// standard text-to-double conversion reads it.
+double readback(double a, char letter, int i)
+{
+	if (letter == 'f' || letter == 'F') {
+		double back = fixedback(a, i);
+		if (back >= 0)
+			return back;
+	}
+	char trial[TRIAL_ROOM];
+	int n = realtext(trial, TRIAL_ROOM, a, letter, i);
+	double back = 0;
+	std::from_chars_result r = std::from_chars(trial, trial + n, back);
+	// Only a text rounded up beyond the largest double is out of range; the
+	// text-to-double conversion reads it as an infinity.
+	if (r.ec == std::errc::result_out_of_range)
+		back = HUGE_VAL;
+	return back;
+}
 
 // Bounded text under construction; ok turns false at the first piece that
 // does not fit, and the text is then never printed.
@@ -224,6 +310,7 @@ void dispreal(text* t, std::int8_t code, const void* value, const char* fmt, boo
 	                       : *static_cast<const double*>(value);
 	char cv[CONV_ROOM];
 	conv c;
+	int prec = -1; // a bare conversion's precision; a whole format has its own
 	if (bare) {
 		// Everything before the conversion letter is dropped; ndec's count
 		// takes the place of any precision.
@@ -231,7 +318,7 @@ void dispreal(text* t, std::int8_t code, const void* value, const char* fmt, boo
 		c.pre = c.preend = fmt;
 		c.letter = *letter;
 		c.post = letter + 1;
-		std::snprintf(cv, sizeof cv, "%%.%d%c", ndec(value, fmt), c.letter);
+		prec = ndec(value, fmt);
 	} else {
 		if (!parseconv(fmt, &c) || !std::strchr(REAL_LETTERS, c.letter)) {
 			t->ok = false;
@@ -241,7 +328,7 @@ void dispreal(text* t, std::int8_t code, const void* value, const char* fmt, boo
 	}
 
 	char num[DISP_ROOM];
-	int n = std::snprintf(num, sizeof num, cv, v);
+	int n = prec >= 0 ? realtext(num, DISP_ROOM, v, c.letter, prec) : std::snprintf(num, sizeof num, cv, v);
 	char exp[16] = "";
 	if (n >= 0 && n < DISP_ROOM && std::strpbrk(num, "eE")) {
 		int e;
@@ -256,7 +343,7 @@ void dispreal(text* t, std::int8_t code, const void* value, const char* fmt, boo
 			engd(v, &mv, &e);
 			dec = ndec(&mv, "lf");
 		}
-		n = std::snprintf(num, sizeof num, "%.*f", dec, mv);
+		n = realtext(num, DISP_ROOM, mv, 'f', dec);
 		std::snprintf(exp, sizeof exp, " E%d", e);
 	}
 	putlit(t, c.pre, c.preend);
@@ -372,15 +459,17 @@ int ndec(const void* value, const char* fmt)
 	bool single = code == T_F;
 	double v = single ? static_cast<double>(*static_cast<const float*>(value))
 	                  : *static_cast<const double*>(value);
+	// An infinity or a NaN never reads back within any distance.
+	if (!std::isfinite(v))
+		return MAX_DECIMALS + 1;
+	// The sign plays no part in the distance.
+	double a = std::fabs(v);
 	for (int i = 0; i <= MAX_DECIMALS; i++) {
-		char tf[] = {'%', '.', static_cast<char>('0' + i), lc, '\0'};
-		char trial[TRIAL_ROOM];
-		std::snprintf(trial, sizeof trial, tf, v);
-		double back = std::strtod(trial, nullptr);
+		double back = readback(a, lc, i);
 		// A single is judged at single precision.
 		if (single)
 			back = static_cast<float>(back);
-		if (std::fabs(back - v) < TOLERANCE)
+		if (std::fabs(back - a) < TOLERANCE)
 			return i;
 	}
 	return MAX_DECIMALS + 1;
