@@ -3,6 +3,7 @@
 
 #include "fpfault/fpfault.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,10 +22,6 @@ union value {
 	float f;
 	double d;
 };
-
-// Room for the decimal number that scanreal() hands to strtod: at most a
-// whole answer line.
-constexpr int NUMBER_ROOM = VIO_LINE;
 
 bool isdig(char c) { return c >= '0' && c <= '9'; }
 bool isblank(char c) { return c == ' ' || c == '\t'; }
@@ -79,35 +76,59 @@ bool scanint(const char* s, int n, std::uint64_t* out)
 
 // A decimal number after blanks and tabs: a sign, digits with at most one
 // point and at least one digit, an optional exponent.  Nothing else that
-// strtod would take (infinities, NaNs, hexadecimal) is read.
+// strtod would take (infinities, NaNs, hexadecimal) is read.  The number is
+// converted correctly rounded and whatever the locale; beyond the double
+// range it is an infinity of its sign or a zero.
 bool scanreal(const char* s, int n, double* out)
 {
 	int i = 0;
 	while (i < n && isblank(s[i]))
 		i++;
 	int start = i;
+	bool neg = i < n && s[i] == '-';
 	if (i < n && (s[i] == '-' || s[i] == '+'))
 		i++;
+	// The power of ten of the first significant digit, to tell an overflow
+	// from an underflow.
+	long mag = 0;
+	bool point = false;
+	bool nonzero = false;
 	int digits = 0;
-	for (; i < n && isdig(s[i]); i++)
+	for (; i < n && (isdig(s[i]) || (s[i] == '.' && !point)); i++) {
+		if (s[i] == '.') {
+			point = true;
+			continue;
+		}
 		digits++;
-	if (i < n && s[i] == '.')
-		for (i++; i < n && isdig(s[i]); i++)
-			digits++;
+		if (!nonzero && s[i] != '0')
+			nonzero = true;
+		if (nonzero && !point)
+			mag++;
+		else if (!nonzero && point)
+			mag--;
+	}
 	if (digits == 0)
 		return false;
 	if (i < n && (s[i] == 'e' || s[i] == 'E')) {
 		int j = i + 1;
+		bool eneg = j < n && s[j] == '-';
 		if (j < n && (s[j] == '-' || s[j] == '+'))
 			j++;
-		if (j < n && isdig(s[j]))
-			for (i = j; i < n && isdig(s[i]); i++) {
-			}
+		if (j < n && isdig(s[j])) {
+			long e = 0;
+			for (i = j; i < n && isdig(s[i]); i++)
+				if (e < 100000)
+					e = e * 10 + (s[i] - '0');
+			mag += eneg ? -e : e;
+		}
 	}
-	char num[NUMBER_ROOM];
-	std::memcpy(num, s + start, static_cast<std::size_t>(i - start));
-	num[i - start] = '\0';
-	*out = std::strtod(num, nullptr);
+	// from_chars takes no '+' sign.
+	const char* from = s + start + (s[start] == '+');
+	double d = 0;
+	std::from_chars_result r = std::from_chars(from, s + i, d);
+	if (r.ec == std::errc::result_out_of_range)
+		d = mag > 0 ? HUGE_VAL : 0.0;
+	*out = neg && r.ec != std::errc{} ? -d : d;
 	return true;
 }
 
