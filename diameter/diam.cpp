@@ -21,14 +21,20 @@ using fpfault::keep;
 const double K1 = std::bit_cast<double>(std::uint64_t{0x404CA5DC1A63C1E6});
 const double K2 = std::bit_cast<double>(std::uint64_t{0x3F91DF46A2529D44});
 
+// A double widened to extended precision.
+constexpr long double ext(double x) { return static_cast<long double>(x); }
+
 // An angle in degrees: the arc sine of the quotient limited to [-1, 1].  A
 // quotient of any size is no fault, an infinite one included.
 double angle(long double q)
 {
 	long double a = q < 0 ? -q : q;
 	double x = a < 1 ? static_cast<double>(q) : q > 0 ? 1.0 : -1.0;
-	return static_cast<double>(static_cast<long double>(std::asin(x)) * K1);
+	return static_cast<double>(ext(std::asin(x)) * ext(K1));
 }
+
+// The cosine of an angle in degrees; the argument is rounded to double.
+double cosdeg(double a) { return std::cos(static_cast<double>(ext(a) * ext(K2))); }
 
 } // namespace
 
@@ -37,29 +43,29 @@ void diam(double l, double r, double* d, double* e)
 	fpfault::clear();
 
 	// 6. First angle, from R / (2L).
-	long double q1 = keep(static_cast<long double>(r) * 0.5L / l);
+	long double q1 = keep(ext(r) * 0.5L / ext(l));
 	fpfault::check();
 	double a1 = angle(q1);
 
 	// 7. Second angle, from R / L.
-	long double q2 = keep(static_cast<long double>(r) / l);
+	long double q2 = keep(ext(r) / ext(l));
 	fpfault::check();
 	double a2 = angle(q2);
 
-	// 8. t stays at extended precision; the cosine's argument is a double.
-	long double t = keep(l * static_cast<long double>(std::cos(static_cast<double>(a1 * static_cast<long double>(K2)))));
+	// 8. t stays at extended precision.
+	long double t = keep(ext(l) * ext(cosdeg(a1)));
 	fpfault::check();
 
 	// 9. c2 is a double.
-	double c2 = std::cos(static_cast<double>(a2 * static_cast<long double>(K2)));
+	double c2 = cosdeg(a2);
 
 	// 10. The denominator in exactly this order, then D rounded to double,
 	// where a diameter beyond the double range overflows.
-	double dd = keep(static_cast<double>(t / (1.0L - (1.0L - c2) * 0.5L)));
+	double dd = keep(static_cast<double>(t / (1.0L - (1.0L - ext(c2)) * 0.5L)));
 	fpfault::check();
 
 	// 11. The excess, from the double D; an infinite L makes it invalid.
-	double ee = keep(static_cast<double>(static_cast<long double>(dd) - l));
+	double ee = keep(static_cast<double>(ext(dd) - ext(l)));
 	fpfault::check();
 
 	*d = dd;

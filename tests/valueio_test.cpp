@@ -146,7 +146,7 @@ int ndec_by_printing(double v, char letter, bool single)
 		std::snprintf(trial, sizeof trial, tf, v);
 		double back = std::strtod(trial, nullptr);
 		if (single)
-			back = static_cast<float>(back);
+			back = static_cast<double>(static_cast<float>(back));
 		if (std::fabs(back - v) < 1e-9)
 			return i;
 	}

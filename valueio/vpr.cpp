@@ -338,7 +338,7 @@ void dispreal(text* t, std::int8_t code, const void* value, const char* fmt, boo
 			float m;
 			engf(static_cast<float>(v), &m, &e);
 			dec = ndec(&m, "f");
-			mv = m;
+			mv = static_cast<double>(m);
 		} else {
 			engd(v, &mv, &e);
 			dec = ndec(&mv, "lf");
@@ -468,7 +468,7 @@ int ndec(const void* value, const char* fmt)
 		double back = readback(a, lc, i);
 		// A single is judged at single precision.
 		if (single)
-			back = static_cast<float>(back);
+			back = static_cast<double>(static_cast<float>(back));
 		if (std::fabs(back - a) < TOLERANCE)
 			return i;
 	}
