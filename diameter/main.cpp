@@ -1,5 +1,6 @@
 // diameter: the true inside diameter of a bore from two readings taken with a
 // stick set a little shorter than the bore.
+#include "console.h"
 #include "diam.h"
 #include "scrinit.h"
 #include "valueio/valueio.h"
@@ -28,6 +29,7 @@ namespace {
 
 int main()
 {
+	conopen();
 	scrinit();
 	std::puts("DIAMETER MEASUREMENT\n");
 

@@ -8,7 +8,6 @@
 
 #include <csignal>
 #include <initializer_list>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -49,7 +48,6 @@ void scrinit()
 {
 	if (!::isatty(STDOUT_FILENO))
 		return;
-	std::setvbuf(stdout, nullptr, _IONBF, 0);
 	const char* term = std::getenv("TERM");
 	if (term && std::strcmp(term, "dumb") == 0)
 		return;

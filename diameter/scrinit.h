@@ -5,8 +5,7 @@
 // Prepare the screen when standard output is a terminal, and arrange for the
 // terminal's text attributes to be reset when the process ends, normally, by
 // exit() or by SIGINT, SIGTERM or SIGHUP.  Writes nothing at all when
-// standard output is not a terminal.  On a terminal standard output is made
-// unbuffered, so every print shows at once.
+// standard output is not a terminal.
 void scrinit();
 
 #endif

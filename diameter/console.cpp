@@ -1,0 +1,21 @@
+#include "console.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// One buffer for each stream, of the C library's usual size.
+char inbuf[BUFSIZ];
+char outbuf[BUFSIZ];
+
+} // namespace
+
+void conopen()
+{
+	std::setvbuf(stdin, inbuf, _IOFBF, sizeof inbuf);
+	if (::isatty(STDOUT_FILENO))
+		std::setvbuf(stdout, nullptr, _IONBF, 0);
+	else
+		std::setvbuf(stdout, outbuf, _IOFBF, sizeof outbuf);
+}
