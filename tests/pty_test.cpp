@@ -35,6 +35,13 @@ const std::string RESET = "\033[0m";
 const std::string PROMPT1 = "Measured stick/caliper distance [4] ? ";
 const std::string PROMPT2 = "Rattle distance [0.2] ? ";
 const std::string TITLE = "DIAMETER MEASUREMENT\n\n";
+const std::string RESULTS_DEFAULTS = "Diameter = 4.001252\nDiameter - stick = 0.001252\n";
+const std::string RESULTS_TYPED = "Diameter = 25.401231\nDiameter - stick = 0.001231\n";
+
+// The environments: the program is given nothing else.
+const std::vector<std::string> XTERM = {"TERM=xterm"};
+const std::vector<std::string> DUMB = {"TERM=dumb"};
+const std::vector<std::string> NO_COLOUR = {"TERM=xterm", "NO_COLOR=1"};
 
 std::string report(const char* number, const char* word)
 {
@@ -76,7 +83,7 @@ long long now()
 // standard input to a pipe holding a text, standard output and error output
 // to pipes of their own.
 struct wiring {
-	std::vector<std::string> env = {"TERM=xterm"};
+	std::vector<std::string> env = XTERM;
 	bool inpipe = false;
 	std::string input; // what the input pipe holds
 	bool outpipe = false;
@@ -134,7 +141,8 @@ bool start(session& s, const wiring& w)
 	int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2] = {-1, -1};
 	if (w.inpipe) {
 		// The text is small and fits the pipe at once.
-		if (::pipe(in) != 0 || ::write(in[1], w.input.data(), w.input.size()) != static_cast<ssize_t>(w.input.size()))
+		if (::pipe(in) != 0 ||
+		    ::write(in[1], w.input.data(), w.input.size()) != static_cast<ssize_t>(w.input.size()))
 			return false;
 		::close(in[1]);
 	}
@@ -216,8 +224,8 @@ testing::AssertionResult await(session& s, const std::string& text)
 	std::size_t at = std::string::npos;
 	auto shown = [&] { return (at = s.screen.find(text, s.seen)) != std::string::npos; };
 	if (!pump(s, now() + WAIT_MS, shown))
-		return testing::AssertionFailure() << "the terminal never showed '" << text << "'; it showed '"
-		                                   << s.screen << "'";
+		return testing::AssertionFailure()
+		       << "the terminal never showed '" << text << "'; it showed '" << s.screen << "'";
 	s.seen = at + text.size();
 	return testing::AssertionSuccess();
 }
@@ -242,8 +250,8 @@ testing::AssertionResult finish(session& s)
 			return testing::AssertionSuccess();
 		}
 		if (r < 0 || now() > deadline)
-			return testing::AssertionFailure() << "the program did not end; the terminal showed '" << s.screen
-			                                   << "'";
+			return testing::AssertionFailure()
+			       << "the program did not end; the terminal showed '" << s.screen << "'";
 		::usleep(5000);
 	}
 }
@@ -276,24 +284,26 @@ struct dialogue {
 // no line end of its own after an answer.
 TEST(Terminal, Dialogues)
 {
-	const std::string defaults = TITLE + PROMPT1 + "\n" + PROMPT2 + "\n\n"
-	                             "Diameter = 4.001252\nDiameter - stick = 0.001252\n";
-	const std::string typed = TITLE + PROMPT1 + "25.4\n" + PROMPT2 + "0.5\n\n"
-	                          "Diameter = 25.401231\nDiameter - stick = 0.001231\n";
+	const std::string defaults = TITLE + PROMPT1 + "\n" + PROMPT2 + "\n\n" + RESULTS_DEFAULTS;
+	const std::string typed = TITLE + PROMPT1 + "25.4\n" + PROMPT2 + "0.5\n\n" + RESULTS_TYPED;
 	const std::string divzero = TITLE + PROMPT1 + "0\n" + PROMPT2 + "\n\n" + report("03", "divide by 0");
 	const std::string invalid = TITLE + PROMPT1 + "1e999\n" + PROMPT2 + "\n\n" + report("01", "invalid");
+	const std::string paint = COLOURS + CLEAR;
 	const dialogue cases[] = {
-		{"defaults", {"TERM=xterm"}, {"\n", "\n"}, COLOURS + CLEAR + tty(defaults) + RESET, exitwith(0)},
-		{"typed", {"TERM=xterm"}, {"25.4\n", "0.5\n"}, COLOURS + CLEAR + tty(typed) + RESET, exitwith(0)},
-		{"divide by 0", {"TERM=xterm"}, {"0\n", "\n"}, COLOURS + CLEAR + tty(divzero) + RESET, exitwith(131)},
-		{"invalid", {"TERM=xterm"}, {"1e999\n", "\n"}, COLOURS + CLEAR + tty(invalid) + RESET, exitwith(129)},
-		{"dumb", {"TERM=dumb"}, {"25.4\n", "0.5\n"}, tty(typed), exitwith(0)},
-		{"dumb fault", {"TERM=dumb"}, {"0\n", "\n"}, tty(divzero), exitwith(131)},
-		{"NO_COLOR", {"TERM=xterm", "NO_COLOR=1"}, {"25.4\n", "0.5\n"}, CLEAR + tty(typed), exitwith(0)},
-		{"NO_COLOR fault", {"TERM=xterm", "NO_COLOR=1"}, {"0\n", "\n"}, CLEAR + tty(divzero), exitwith(131)},
+		{"defaults", XTERM, {"\n", "\n"}, paint + tty(defaults) + RESET, exitwith(0)},
+		{"typed", XTERM, {"25.4\n", "0.5\n"}, paint + tty(typed) + RESET, exitwith(0)},
+		{"divide by 0", XTERM, {"0\n", "\n"}, paint + tty(divzero) + RESET, exitwith(131)},
+		{"invalid", XTERM, {"1e999\n", "\n"}, paint + tty(invalid) + RESET, exitwith(129)},
+		{"dumb", DUMB, {"25.4\n", "0.5\n"}, tty(typed), exitwith(0)},
+		{"dumb fault", DUMB, {"0\n", "\n"}, tty(divzero), exitwith(131)},
+		{"NO_COLOR", NO_COLOUR, {"25.4\n", "0.5\n"}, CLEAR + tty(typed), exitwith(0)},
+		{"NO_COLOR fault", NO_COLOUR, {"0\n", "\n"}, CLEAR + tty(divzero), exitwith(131)},
 		// An empty NO_COLOR asks for nothing.
-		{"empty NO_COLOR", {"TERM=xterm", "NO_COLOR="}, {"\n", "\n"}, COLOURS + CLEAR + tty(defaults) + RESET,
-		 exitwith(0)},
+		{"empty NO_COLOR",
+	         {"TERM=xterm", "NO_COLOR="},
+	         {"\n", "\n"},
+	         paint + tty(defaults) + RESET,
+	         exitwith(0)},
 	};
 	for (const dialogue& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -323,16 +333,16 @@ TEST(Terminal, SignalAtPrompt)
 	};
 	const std::string first = TITLE + PROMPT1;
 	const std::string second = TITLE + PROMPT1 + "4\n" + PROMPT2;
+	const std::string paint = COLOURS + CLEAR;
 	const signalcase cases[] = {
-		{"^C", {"TERM=xterm"}, {}, &PROMPT1, SIGINT, true, COLOURS + CLEAR + tty(first) + "^C" + RESET},
-		{"^C at the second", {"TERM=xterm"}, {"4\n"}, &PROMPT2, SIGINT, true,
-		 COLOURS + CLEAR + tty(second) + "^C" + RESET},
-		{"SIGINT", {"TERM=xterm"}, {}, &PROMPT1, SIGINT, false, COLOURS + CLEAR + tty(first) + RESET},
-		{"SIGTERM", {"TERM=xterm"}, {"4\n"}, &PROMPT2, SIGTERM, false, COLOURS + CLEAR + tty(second) + RESET},
-		{"SIGHUP", {"TERM=xterm"}, {}, &PROMPT1, SIGHUP, false, COLOURS + CLEAR + tty(first) + RESET},
+		{"^C", XTERM, {}, &PROMPT1, SIGINT, true, paint + tty(first) + "^C" + RESET},
+		{"^C at the second", XTERM, {"4\n"}, &PROMPT2, SIGINT, true, paint + tty(second) + "^C" + RESET},
+		{"SIGINT", XTERM, {}, &PROMPT1, SIGINT, false, paint + tty(first) + RESET},
+		{"SIGTERM", XTERM, {"4\n"}, &PROMPT2, SIGTERM, false, paint + tty(second) + RESET},
+		{"SIGHUP", XTERM, {}, &PROMPT1, SIGHUP, false, paint + tty(first) + RESET},
 		// Nothing was set, so nothing is reset.
-		{"dumb ^C", {"TERM=dumb"}, {}, &PROMPT1, SIGINT, true, tty(first) + "^C"},
-		{"NO_COLOR ^C", {"TERM=xterm", "NO_COLOR=1"}, {}, &PROMPT1, SIGINT, true, CLEAR + tty(first) + "^C"},
+		{"dumb ^C", DUMB, {}, &PROMPT1, SIGINT, true, tty(first) + "^C"},
+		{"NO_COLOR ^C", NO_COLOUR, {}, &PROMPT1, SIGINT, true, CLEAR + tty(first) + "^C"},
 	};
 	for (const signalcase& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -366,11 +376,9 @@ TEST(Terminal, RedirectedOutputHasNoControlBytes)
 		std::string screen; // the echo and the error output
 	};
 	const redirected cases[] = {
-		{"from the keyboard", false, "25.4\n0.5\n",
-		 plain + "Diameter = 25.401231\nDiameter - stick = 0.001231\n", tty("25.4\n0.5\n")},
+		{"from the keyboard", false, "25.4\n0.5\n", plain + RESULTS_TYPED, tty("25.4\n0.5\n")},
 		{"fault from the keyboard", false, "0\n\n", plain, tty("0\n\n" + report("03", "divide by 0"))},
-		{"from a pipe", true, "25.4\n0.5\n", plain + "Diameter = 25.401231\nDiameter - stick = 0.001231\n",
-		 ""},
+		{"from a pipe", true, "25.4\n0.5\n", plain + RESULTS_TYPED, ""},
 		{"fault from a pipe", true, "0\n\n", plain, tty(report("03", "divide by 0"))},
 	};
 	for (const redirected& c : cases) {
