@@ -112,6 +112,11 @@ TEST(Ndec, FewestDecimalsThatReadBack)
 		{of(1e-9), "lf", 9},
 		{of(123456789012.0), "le", 10},
 		{of(123456789012.0), "lg", 10},
+		{of(3e7), "lg", 0},
+		{of(3e7), "le", 0},
+		{of(3.5e7), "lg", 2},
+		{of(0x1p30), "le", 9},
+		{of(0x1p30), "lg", 10},
 		{of(2.5e6), "le", 1},
 		{of(-1234567.5), "lf", 1},
 		// A single is judged at single precision, not as its widened double.
@@ -161,7 +166,8 @@ TEST(Ndec, AgreesWithPrintingAndReadingBack)
 	const char* fmts[] = {"lf", "le", "lg", "lE", "f", "e", "G"};
 	for (int k = 0; k < 60000; k++) {
 		double v;
-		switch (k % 5) {
+		switch (k % 6) {
+		case 5: v = std::ldexp(1.0, static_cast<int>(rng() % 2098) - 1074); break;
 		case 0: v = std::bit_cast<double>(rng()); break;
 		case 1: v = std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 90)); break;
 		case 2: v = static_cast<double>(rng() % 2000000000) / P10[rng() % 10] + static_cast<double>(rng() % 3) * 1e-10; break;

@@ -120,6 +120,26 @@ double readback(double a, char letter, int i)
 	return back;
 }
 
+// The first precision worth a trial for the double a with an 'e' or 'g'
+// letter.  From 2^24 up, neighbouring doubles lie further apart than the
+// tolerance, so only a text that reads back exactly can pass, and such a
+// text has at least as many significant digits as the shortest one that
+// reads back exactly.
+int firsttrial(double a, char letter)
+{
+	if (letter == 'f' || letter == 'F' || !(a >= 0x1p24))
+		return 0;
+	char t[32];
+	std::to_chars_result r = std::to_chars(t, t + sizeof t, a, std::chars_format::scientific);
+	const char* e = static_cast<const char*>(std::memchr(t, 'e', static_cast<std::size_t>(r.ptr - t)));
+	int digits = e == t + 1 ? 1 : static_cast<int>(e - t) - 1; // "d" or "d.ddd"
+	// An 'e' precision counts the digits after the first, a 'g' precision
+	// all of them, and 'g' takes a precision of 0 as 1.
+	if (letter == 'e' || letter == 'E')
+		return digits - 1;
+	return digits == 1 ? 0 : digits;
+}
+
 // Bounded text under construction; ok turns false at the first piece that
 // does not fit, and the text is then never printed.
 struct text {
@@ -344,7 +364,8 @@ void dispreal(text* t, std::int8_t code, const void* value, const char* fmt, boo
 			dec = ndec(&mv, "lf");
 		}
 		n = realtext(num, DISP_ROOM, mv, 'f', dec);
-		std::snprintf(exp, sizeof exp, " E%d", e);
+		std::memcpy(exp, " E", 2);
+		*std::to_chars(exp + 2, exp + sizeof exp - 1, e).ptr = '\0';
 	}
 	putlit(t, c.pre, c.preend);
 	int a = t->len;
@@ -464,7 +485,8 @@ int ndec(const void* value, const char* fmt)
 		return MAX_DECIMALS + 1;
 	// The sign plays no part in the distance.
 	double a = std::fabs(v);
-	for (int i = 0; i <= MAX_DECIMALS; i++) {
+	int first = single ? 0 : firsttrial(a, lc);
+	for (int i = first; i <= MAX_DECIMALS; i++) {
 		double back = readback(a, lc, i);
 		// A single is judged at single precision.
 		if (single)
@@ -481,11 +503,16 @@ void vpr(const char* label, const void* value, const char* fmt)
 	bool bare = !has(fmt, '%');
 	// The working format: the type format itself, or '%' and a bare one.
 	char w[VIO_FMT_ROOM];
-	int wn = std::snprintf(w, sizeof w, bare ? "%%%s" : "%s", fmt);
+	std::size_t fn = std::strlen(fmt);
+	bool fits = fn + bare < VIO_FMT_ROOM;
+	if (fits) {
+		w[0] = '%';
+		std::memcpy(w + bare, fmt, fn + 1);
+	}
 	bool nl = has(fmt, '\n');
 
 	char disp[DISP_ROOM] = "";
-	text t = {disp, 0, DISP_ROOM, code >= 0 && wn < VIO_FMT_ROOM};
+	text t = {disp, 0, DISP_ROOM, code >= 0 && fits};
 	if (t.ok) {
 		switch (code) {
 		case T_S:
