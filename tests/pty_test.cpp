@@ -160,6 +160,14 @@ bool start(session& s, const wiring& w)
 	bool onterminal = !(w.inpipe && w.outpipe && w.errpipe);
 	s.pid = ::fork();
 	if (s.pid == 0) {
+		// The signals as a shell would hand them to a foreground command,
+		// whatever this process inherited (a background job of a script
+		// has SIGINT ignored, say).
+		for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE})
+			::signal(sig, SIG_DFL);
+		sigset_t none;
+		sigemptyset(&none);
+		::sigprocmask(SIG_SETMASK, &none, nullptr);
 		::setsid();
 		if (onterminal)
 			::ioctl(slave, TIOCSCTTY, 0);
