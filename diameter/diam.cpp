@@ -29,7 +29,11 @@ constexpr long double ext(double x) { return static_cast<long double>(x); }
 double angle(long double q)
 {
 	long double a = q < 0 ? -q : q;
-	double x = a < 1 ? static_cast<double>(q) : q > 0 ? 1.0 : -1.0;
+	double x = q > 0 ? 1.0 : -1.0;
+	// Rounding a quotient beyond the double range would overflow, so it
+	// must not be rounded before the test, not even speculatively.
+	if (a < 1)
+		x = static_cast<double>(keep(q));
 	return static_cast<double>(ext(std::asin(x)) * ext(K1));
 }
 

@@ -7,9 +7,10 @@
 #include "scrinit.h"
 
 #include <csignal>
-#include <initializer_list>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -59,6 +60,10 @@ void scrinit()
 	out(COLOURS, sizeof COLOURS - 1);
 	out(CLEAR, sizeof CLEAR - 1);
 	std::atexit(reset);
-	for (int sig : {SIGINT, SIGTERM, SIGHUP})
-		std::signal(sig, onsignal);
+	// A signal the program was started with ignored stays ignored.
+	for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+		struct sigaction old;
+		if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
+			std::signal(sig, onsignal);
+	}
 }

@@ -14,7 +14,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
 
 struct ran {
 	std::string out;
