@@ -88,6 +88,7 @@ struct wiring {
 	std::string input; // what the input pipe holds
 	bool outpipe = false;
 	bool errpipe = false;
+	std::vector<int> ignored; // signals the program starts with ignored
 };
 
 // The program running on a terminal of its own.  The screen is everything
@@ -165,6 +166,8 @@ bool start(session& s, const wiring& w)
 		// has SIGINT ignored, say).
 		for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE})
 			::signal(sig, SIG_DFL);
+		for (int sig : w.ignored)
+			::signal(sig, SIG_IGN);
 		sigset_t none;
 		sigemptyset(&none);
 		::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -368,6 +371,26 @@ TEST(Terminal, SignalAtPrompt)
 		EXPECT_EQ(s.screen, c.screen);
 		EXPECT_EQ(status(s.st), diedof(c.sig));
 	}
+}
+
+// A program started with the interrupt ignored, as a background job is,
+// keeps it ignored: ^C at a prompt neither ends it nor resets the screen.
+TEST(Terminal, IgnoredInterruptStaysIgnored)
+{
+	session s;
+	wiring w;
+	w.ignored = {SIGINT};
+	ASSERT_TRUE(start(s, w));
+	ASSERT_TRUE(await(s, PROMPT1));
+	type(s, "\003");
+	ASSERT_TRUE(await(s, "^C"));
+	type(s, "\n");
+	ASSERT_TRUE(await(s, PROMPT2));
+	type(s, "\n");
+	ASSERT_TRUE(finish(s));
+	const std::string rest = PROMPT2 + "\n\n" + RESULTS_DEFAULTS;
+	EXPECT_EQ(s.screen, COLOURS + CLEAR + tty(TITLE + PROMPT1) + "^C" + tty("\n" + rest) + RESET);
+	EXPECT_EQ(status(s.st), exitwith(0));
 }
 
 // With standard output redirected the program writes no control byte at
