@@ -1,0 +1,121 @@
+// The whole program on arbitrary standard input, run as a child process (a
+// copy of the program built with the address and undefined-behaviour
+// checks).  Whatever the input, the run ends in one of two ways: the full
+// dialogue with the two result lines and status 0, or the dialogue up to the
+// empty line, one of the three fault reports and its status.
+#include "harness.h"
+
+#include <cstdint>
+#include <cstring>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+const std::string DIALOGUE = "DIAMETER MEASUREMENT\n\n"
+                             "Measured stick/caliper distance [4] ? "
+                             "Rattle distance [0.2] ? \n";
+
+std::string report(const char* number, const char* word)
+{
+	return std::string("\r\nrun-time error M61") + number + ": MATH\r\n- floating-point error: " + word + "\r\n";
+}
+
+std::string contents(int fd)
+{
+	std::string s;
+	off_t end = ::lseek(fd, 0, SEEK_END);
+	s.resize(static_cast<std::size_t>(end));
+	if (end > 0 && ::pread(fd, s.data(), s.size(), 0) != end)
+		harness::fail("reading the child's output");
+	return s;
+}
+
+// "-?digits.dddddd"
+bool sixdecimals(const std::string& s)
+{
+	std::size_t i = s[0] == '-' ? 1 : 0;
+	std::size_t p = s.find('.');
+	if (p == std::string::npos || p == i || s.size() - p - 1 != 6)
+		return false;
+	for (std::size_t j = i; j < s.size(); j++)
+		if (j != p && !(s[j] >= '0' && s[j] <= '9'))
+			return false;
+	return true;
+}
+
+bool results(const std::string& out)
+{
+	if (out.compare(0, DIALOGUE.size(), DIALOGUE) != 0)
+		return false;
+	std::string rest = out.substr(DIALOGUE.size());
+	const std::string a = "Diameter = ", b = "Diameter - stick = ";
+	std::size_t nl1 = rest.find('\n');
+	if (nl1 == std::string::npos || rest.compare(0, a.size(), a) != 0)
+		return false;
+	std::string d = rest.substr(a.size(), nl1 - a.size());
+	std::string second = rest.substr(nl1 + 1);
+	if (second.compare(0, b.size(), b) != 0 || second.back() != '\n')
+		return false;
+	std::string e = second.substr(b.size(), second.size() - b.size() - 1);
+	return sixdecimals(d) && sixdecimals(e);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+	int in = harness::memfile("in");
+	int out = harness::memfile("out");
+	int err = harness::memfile("err");
+	harness::writeall(in, data, size);
+	::lseek(in, 0, SEEK_SET);
+
+	posix_spawn_file_actions_t fa;
+	posix_spawn_file_actions_init(&fa);
+	posix_spawn_file_actions_adddup2(&fa, in, 0);
+	posix_spawn_file_actions_adddup2(&fa, out, 1);
+	posix_spawn_file_actions_adddup2(&fa, err, 2);
+	for (int fd : {in, out, err})
+		posix_spawn_file_actions_addclose(&fa, fd);
+	char bin[] = DIAMETER_BIN;
+	char* argv[] = {bin, nullptr};
+	pid_t pid;
+	int rc = posix_spawn(&pid, bin, &fa, nullptr, argv, environ);
+	posix_spawn_file_actions_destroy(&fa);
+	if (rc != 0)
+		harness::fail("cannot start the program", DIAMETER_BIN);
+	int st = 0;
+	while (::waitpid(pid, &st, 0) < 0) {
+	}
+	std::string o = contents(out);
+	std::string e = contents(err);
+	for (int fd : {in, out, err})
+		::close(fd);
+
+	std::string input(reinterpret_cast<const char*>(data), size);
+	std::string ctx = "input " + harness::shown(input) + "\nstdout " + harness::shown(o) + "\nstderr:\n" + e;
+	if (!WIFEXITED(st))
+		harness::fail("the program was killed", ctx + "\nsignal " + std::to_string(WTERMSIG(st)));
+	switch (WEXITSTATUS(st)) {
+	case 0:
+		if (!e.empty() || !results(o))
+			harness::fail("normal run", ctx);
+		break;
+	case 129:
+	case 131:
+	case 132: {
+		int n = WEXITSTATUS(st) - 128;
+		std::string want = n == 1 ? report("01", "invalid") : n == 3 ? report("03", "divide by 0")
+		                                                              : report("04", "overflow");
+		if (o != DIALOGUE || e != want)
+			harness::fail("fault run", ctx);
+		break;
+	}
+	default: harness::fail("unexpected exit status", ctx + "\nstatus " + std::to_string(WEXITSTATUS(st)));
+	}
+	return 0;
+}
