@@ -21,9 +21,9 @@ int table(const std::string& s)
 		return 1;
 	// Columns: neither, "h", "l" or "L", both.
 	static const int ROWS[4][4] = {
-		{8, 6, 9, 8},  // a real letter, whatever else
-		{5, 3, 7, 5},  // "u" and no real letter
-		{4, 2, 6, 4},  // "d" or "i" only
+		{8, 6, 9, 8},    // a real letter, whatever else
+		{5, 3, 7, 5},    // "u" and no real letter
+		{4, 2, 6, 4},    // "d" or "i" only
 		{-1, -3, 1, -1}, // no type letter
 	};
 	int row = has(s, "eEfFgG") ? 0 : has(s, "u") ? 1 : has(s, "di") ? 2 : 3;
@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 	std::string out = harness::take_stdout();
 	int want = table(s);
 	if (code != want)
-		harness::fail("type code", harness::shown(s) + " gave " + std::to_string(code) + ", wanted " +
-		                               std::to_string(want));
+		harness::fail("type code",
+		              harness::shown(s) + " gave " + std::to_string(code) + ", wanted " + std::to_string(want));
 	if (out != (want < 0 ? "cf ERROR\n" : ""))
 		harness::fail("cf output", harness::shown(s) + " printed " + harness::shown(out));
 	return 0;

@@ -16,8 +16,8 @@ extern char** environ;
 namespace {
 
 const std::string DIALOGUE = "DIAMETER MEASUREMENT\n\n"
-                             "Measured stick/caliper distance [4] ? "
-                             "Rattle distance [0.2] ? \n";
+			     "Measured stick/caliper distance [4] ? "
+			     "Rattle distance [0.2] ? \n";
 
 std::string report(const char* number, const char* word)
 {
@@ -109,8 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 	case 131:
 	case 132: {
 		int n = WEXITSTATUS(st) - 128;
-		std::string want = n == 1 ? report("01", "invalid") : n == 3 ? report("03", "divide by 0")
-		                                                              : report("04", "overflow");
+		std::string want = n == 1   ? report("01", "invalid")
+		                   : n == 3 ? report("03", "divide by 0")
+		                            : report("04", "overflow");
 		if (o != DIALOGUE || e != want)
 			harness::fail("fault run", ctx);
 		break;

@@ -25,15 +25,14 @@ struct typefmt {
 };
 
 constexpr typefmt FORMATS[] = {
-	{"c", T_C},   {"s", T_S},    {"hd", T_HD}, {"hu", T_HU},     {"d", T_D},   {"i", T_D},
-	{"%5d", T_D}, {"u", T_U},    {"ld", T_LD}, {"lu", T_LU},     {"f", T_F},   {"e", T_F},
-	{"G", T_F},   {"%.2E", T_F}, {"lf", T_LF}, {"le", T_LF},     {"lg", T_LF}, {"Lf", T_LF},
-	{"F", T_F},   {"%8.2lf", T_LF},
+	{"c", T_C},   {"s", T_S},   {"hd", T_HD}, {"hu", T_HU}, {"d", T_D}, {"i", T_D},       {"%5d", T_D},
+	{"u", T_U},   {"ld", T_LD}, {"lu", T_LU}, {"f", T_F},   {"e", T_F}, {"G", T_F},       {"%.2E", T_F},
+	{"lf", T_LF}, {"le", T_LF}, {"lg", T_LF}, {"Lf", T_LF}, {"F", T_F}, {"%8.2lf", T_LF},
 };
 constexpr int NFORMATS = sizeof FORMATS / sizeof FORMATS[0];
 
-const double DEFAULTS[] = {4.0,     0.2,   2.9,  -2.9, 300,  200,   -1,    4e9,      70000,
-                           -32768.5, 1e18, -1e19, 3e19, 1e39, 1e300, -0.0, HUGE_VAL, -HUGE_VAL, std::nan("")};
+const double DEFAULTS[] = {4.0,  0.2,   2.9,  -2.9, 300,   200,  -1,       4e9,       70000,       -32768.5,
+                           1e18, -1e19, 3e19, 1e39, 1e300, -0.0, HUGE_VAL, -HUGE_VAL, std::nan("")};
 constexpr int NDEFAULTS = sizeof DEFAULTS / sizeof DEFAULTS[0];
 
 // The room the variables live in; everything past a variable's width must
@@ -107,7 +106,7 @@ void convdefault(unsigned char* to, std::int8_t code, double def)
 }
 
 struct line {
-	bool had;        // a line was read (not end of input)
+	bool had;         // a line was read (not end of input)
 	std::string kept; // its first 39 characters, line end removed
 };
 
@@ -191,8 +190,7 @@ bool readreal(const std::string& s, double* v)
 bool overflows_single(std::int8_t code, const line& l)
 {
 	double d;
-	return code == T_F && l.had && readreal(l.kept, &d) && std::isfinite(d) &&
-	       std::isinf(static_cast<float>(d));
+	return code == T_F && l.had && readreal(l.kept, &d) && std::isfinite(d) && std::isinf(static_cast<float>(d));
 }
 
 // What the variable must hold after vin read the line: the scanned value,
@@ -324,7 +322,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 		std::string want2 = l2.had && !l2.kept.empty() ? l2.kept : old;
 		for (auto [v, want] : {std::pair{v1, want1}, std::pair{v2, want2}}) {
 			if (std::memcmp(v, want.c_str(), want.size() + 1) != 0)
-				harness::fail("text answer", ctx + "\ngot " + harness::shown(reinterpret_cast<char*>(v)));
+				harness::fail("text answer",
+				              ctx + "\ngot " + harness::shown(reinterpret_cast<char*>(v)));
 			checkfill(v, VIO_LINE, "text answer overran its 40 characters");
 		}
 		// Each prompt shows the text its variable holds on entry.
@@ -339,7 +338,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 	std::string tail = *unit ? std::string(" ") + unit + "] ? " : "] ? ";
 	std::string prompt = "p%d [" + display(dv, tf.fmt) + tail;
 	if (out != prompt + prompt)
-		harness::fail("prompts", ctx + "\nprinted " + harness::shown(out) + "\nwanted twice " + harness::shown(prompt));
+		harness::fail("prompts",
+		              ctx + "\nprinted " + harness::shown(out) + "\nwanted twice " + harness::shown(prompt));
 
 	for (auto [v, l] : {std::pair{v1, l1}, std::pair{v2, l2}}) {
 		alignas(8) unsigned char want[8] = {};
@@ -347,8 +347,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 		expected(want, alt, tf.code, def, l);
 		if (std::memcmp(v, want, static_cast<std::size_t>(w)) != 0 &&
 		    std::memcmp(v, alt, static_cast<std::size_t>(w)) != 0)
-			harness::fail("stored value", ctx + "\nline " + harness::shown(l.kept) + "\ngot " + bytes(v, w) +
-			                                  " wanted " + bytes(want, w));
+			harness::fail("stored value", ctx + "\nline " + harness::shown(l.kept) + "\ngot " +
+			                                      bytes(v, w) + " wanted " + bytes(want, w));
 		checkfill(v, w, "stored beyond the variable's width");
 	}
 	return 0;

@@ -28,14 +28,14 @@ struct typefmt {
 };
 
 constexpr typefmt FORMATS[] = {
-	{"c", T_C, true},       {"s", T_S, true},        {"[%s]", T_S, false},    {"hd", T_HD, true},
-	{"hu", T_HU, true},     {"d", T_D, true},        {"i", T_D, true},        {"%6d", T_D, false},
-	{"%05d", T_D, false},   {"u", T_U, true},        {"ld", T_LD, true},      {"%+ld", T_LD, false},
-	{"lu", T_LU, true},     {"f", T_F, true},        {"e", T_F, true},        {"g", T_F, true},
-	{"E", T_F, true},       {"F", T_F, true},        {"G", T_F, true},        {"%.3f", T_F, false},
-	{"lf", T_LF, true},     {"le", T_LF, true},      {"lg", T_LF, true},      {"Lf", T_LF, true},
-	{"lE", T_LF, true},     {"lG", T_LF, true},      {"lf\n", T_LF, true},    {"%.3lf", T_LF, false},
-	{"%10.3le", T_LF, false}, {"%lg", T_LF, false},  {"d\n", T_D, true},
+	{"c", T_C, true},         {"s", T_S, true},     {"[%s]", T_S, false}, {"hd", T_HD, true},
+	{"hu", T_HU, true},       {"d", T_D, true},     {"i", T_D, true},     {"%6d", T_D, false},
+	{"%05d", T_D, false},     {"u", T_U, true},     {"ld", T_LD, true},   {"%+ld", T_LD, false},
+	{"lu", T_LU, true},       {"f", T_F, true},     {"e", T_F, true},     {"g", T_F, true},
+	{"E", T_F, true},         {"F", T_F, true},     {"G", T_F, true},     {"%.3f", T_F, false},
+	{"lf", T_LF, true},       {"le", T_LF, true},   {"lg", T_LF, true},   {"Lf", T_LF, true},
+	{"lE", T_LF, true},       {"lG", T_LF, true},   {"lf\n", T_LF, true}, {"%.3lf", T_LF, false},
+	{"%10.3le", T_LF, false}, {"%lg", T_LF, false}, {"d\n", T_D, true},
 };
 constexpr int NFORMATS = sizeof FORMATS / sizeof FORMATS[0];
 
@@ -115,7 +115,8 @@ void checkreal(double v, bool single, const typefmt& tf, const std::string& d, c
 			return;
 		}
 		// The mantissa the value itself has for this exponent.
-		long double exact = std::fabs(static_cast<long double>(v)) / std::pow(10.0L, static_cast<long double>(e));
+		long double exact =
+			std::fabs(static_cast<long double>(v)) / std::pow(10.0L, static_cast<long double>(e));
 		long double rel = std::fabs(static_cast<long double>(am) / exact - 1);
 		if (rel > (single ? 1e-5L : 1e-8L) || std::signbit(m) != std::signbit(v))
 			harness::fail("engineering mantissa does not match the value", ctx);
@@ -199,12 +200,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 		std::int32_t sl;
 		std::uint32_t ul;
 		switch (c) {
-		case T_HD: std::memcpy(&sb, v, 1); x = sb; break;
+		case T_HD:
+			std::memcpy(&sb, v, 1);
+			x = sb;
+			break;
 		case T_HU: x = v[0]; break;
-		case T_D: std::memcpy(&sw, v, 2); x = sw; break;
-		case T_U: std::memcpy(&uw, v, 2); x = uw; break;
-		case T_LD: std::memcpy(&sl, v, 4); x = sl; break;
-		default: std::memcpy(&ul, v, 4); x = ul; break;
+		case T_D:
+			std::memcpy(&sw, v, 2);
+			x = sw;
+			break;
+		case T_U:
+			std::memcpy(&uw, v, 2);
+			x = uw;
+			break;
+		case T_LD:
+			std::memcpy(&sl, v, 4);
+			x = sl;
+			break;
+		default:
+			std::memcpy(&ul, v, 4);
+			x = ul;
+			break;
 		}
 		std::string f = tf.bare ? std::string("%") + tf.fmt : tf.fmt;
 		if (!f.empty() && f.back() == '\n')
@@ -239,7 +255,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 			int n = ndec(v, tf.fmt);
 			int want = fewest(x, single, letter(tf.fmt));
 			if (n != want)
-				harness::fail("ndec", ctx + "\nndec " + std::to_string(n) + ", wanted " + std::to_string(want));
+				harness::fail("ndec",
+				              ctx + "\nndec " + std::to_string(n) + ", wanted " + std::to_string(want));
 			// A plain display with fewer than ten decimals reads back.
 			if (n < 10 && d.find(" E") == std::string::npos) {
 				double back = std::strtod(nocommas(d).c_str(), nullptr);

@@ -12,10 +12,10 @@ const char* const BIN = DIAMETER_BIN;
 // What the program prints before its results: no echo of the answers, since
 // the input is not a terminal.
 const std::string DIALOGUE = "DIAMETER MEASUREMENT\n"
-                             "\n"
-                             "Measured stick/caliper distance [4] ? "
-                             "Rattle distance [0.2] ? "
-                             "\n";
+			     "\n"
+			     "Measured stick/caliper distance [4] ? "
+			     "Rattle distance [0.2] ? "
+			     "\n";
 
 std::string results(const char* d, const char* e)
 {

@@ -23,20 +23,20 @@ namespace {
 const char* const BIN = DIAMETER_BIN;
 
 const std::string DEFAULTS = "DIAMETER MEASUREMENT\n"
-                             "\n"
-                             "Measured stick/caliper distance [4] ? "
-                             "Rattle distance [0.2] ? "
-                             "\n"
-                             "Diameter = 4.001252\n"
-                             "Diameter - stick = 0.001252\n";
+			     "\n"
+			     "Measured stick/caliper distance [4] ? "
+			     "Rattle distance [0.2] ? "
+			     "\n"
+			     "Diameter = 4.001252\n"
+			     "Diameter - stick = 0.001252\n";
 
 const std::string TYPED = "DIAMETER MEASUREMENT\n"
-                          "\n"
-                          "Measured stick/caliper distance [4] ? "
-                          "Rattle distance [0.2] ? "
-                          "\n"
-                          "Diameter = 25.401231\n"
-                          "Diameter - stick = 0.001231\n";
+			  "\n"
+			  "Measured stick/caliper distance [4] ? "
+			  "Rattle distance [0.2] ? "
+			  "\n"
+			  "Diameter = 25.401231\n"
+			  "Diameter - stick = 0.001231\n";
 
 // Longest a run may take before it is killed and counted as hung.
 constexpr int DEADLINE_MS = 30000;
@@ -265,7 +265,9 @@ TEST(Failure, LongInputInConstantMemory)
 		{"a million lines after the answers", {{"25.4\n0.5\n"}, {"9\n", 1000000}}, TYPED},
 		{"a million blank lines", {{" \t\n", 1000000}}, DEFAULTS},
 		{"16 MiB and no line end", {{"4"}, {" ", MIB16}}, DEFAULTS},
-		{"16 MiB of NUL bytes and carriage returns", {{std::string(1, '\0'), MIB16 / 2}, {"\r", MIB16 / 2}}, DEFAULTS},
+		{"16 MiB of NUL bytes and carriage returns",
+	         {{std::string(1, '\0'), MIB16 / 2}, {"\r", MIB16 / 2}},
+	         DEFAULTS},
 	};
 	for (const longcase& c : cases) {
 		int in = longinput(c.input);

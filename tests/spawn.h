@@ -14,7 +14,6 @@
 #include <unistd.h>
 #include <vector>
 
-
 struct ran {
 	std::string out;
 	std::string err;

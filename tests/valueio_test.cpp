@@ -66,15 +66,40 @@ struct cfcase {
 TEST(Cf, ClassifiesByTheLettersAnywhere)
 {
 	const cfcase cases[] = {
-		{"c", T_C}, {"s", T_S}, {"hd", T_HD}, {"hu", T_HU}, {"d", T_D}, {"i", T_D},
-		{"u", T_U}, {"ld", T_LD}, {"lu", T_LU}, {"f", T_F}, {"e", T_F}, {"g", T_F},
-		{"E", T_F}, {"F", T_F}, {"G", T_F}, {"lf", T_LF}, {"le", T_LF}, {"lg", T_LF},
+		{"c", T_C},
+		{"s", T_S},
+		{"hd", T_HD},
+		{"hu", T_HU},
+		{"d", T_D},
+		{"i", T_D},
+		{"u", T_U},
+		{"ld", T_LD},
+		{"lu", T_LU},
+		{"f", T_F},
+		{"e", T_F},
+		{"g", T_F},
+		{"E", T_F},
+		{"F", T_F},
+		{"G", T_F},
+		{"lf", T_LF},
+		{"le", T_LF},
+		{"lg", T_LF},
 		{"Lf", T_LF},
 		// Narrowing and widening apply to whatever step 3 found.
-		{"hf", T_LD}, {"hlf", T_F}, {"hld", T_D}, {"hlu", T_U}, {"du", T_U}, {"l", T_S},
+		{"hf", T_LD},
+		{"hlf", T_F},
+		{"hld", T_D},
+		{"hlu", T_U},
+		{"du", T_U},
+		{"l", T_S},
 		// Literal text of a whole format counts too.
-		{"%8.2f", T_F}, {"%10.3le", T_LF}, {"%d\n", T_D}, {"%5.1f cm", T_C},
-		{"%ld items", T_S}, {"%lx", T_S}, {"%8.3Lf", T_LF},
+		{"%8.2f", T_F},
+		{"%10.3le", T_LF},
+		{"%d\n", T_D},
+		{"%5.1f cm", T_C},
+		{"%ld items", T_S},
+		{"%lx", T_S},
+		{"%8.3Lf", T_LF},
 	};
 	for (const cfcase& c : cases) {
 		std::int8_t code = 0;
@@ -170,8 +195,13 @@ TEST(Ndec, AgreesWithPrintingAndReadingBack)
 		case 5: v = std::ldexp(1.0, static_cast<int>(rng() % 2098) - 1074); break;
 		case 0: v = std::bit_cast<double>(rng()); break;
 		case 1: v = std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 90)); break;
-		case 2: v = static_cast<double>(rng() % 2000000000) / P10[rng() % 10] + static_cast<double>(rng() % 3) * 1e-10; break;
-		case 3: v = static_cast<double>(rng() % 100000) / static_cast<double>(std::uint64_t{1} << (rng() % 40)); break;
+		case 2:
+			v = static_cast<double>(rng() % 2000000000) / P10[rng() % 10] +
+			    static_cast<double>(rng() % 3) * 1e-10;
+			break;
+		case 3:
+			v = static_cast<double>(rng() % 100000) / static_cast<double>(std::uint64_t{1} << (rng() % 40));
+			break;
 		default: v = std::ldexp(static_cast<double>(rng() % 1000), -1074 + static_cast<int>(rng() % 60)); break;
 		}
 		if (!std::isfinite(v))
@@ -198,7 +228,8 @@ struct prcase {
 void expect_shown(const prcase* cases, std::size_t n)
 {
 	for (std::size_t i = 0; i < n; i++)
-		EXPECT_EQ(shown(cases[i].v, cases[i].fmt), cases[i].out) << "case " << i << ", format '" << cases[i].fmt << "'";
+		EXPECT_EQ(shown(cases[i].v, cases[i].fmt), cases[i].out)
+			<< "case " << i << ", format '" << cases[i].fmt << "'";
 }
 
 template <std::size_t N>
@@ -325,9 +356,9 @@ TEST(Vpr, EngineeringNotation)
 TEST(Vpr, ValuesThatAreNotFinite)
 {
 	const prcase cases[] = {
-		{of(INF), "lf", "inf"},     {of(-INF), "le", "-inf"},  {of(INF), "lE", "INF"},
-		{of(NaN), "lf", "nan"},     {of(INF), "%8.2lf", "     inf"},
-		{of(std::numeric_limits<float>::infinity()), "g", "inf"},
+		{of(INF), "lf", "inf"},          {of(-INF), "le", "-inf"},
+		{of(INF), "lE", "INF"},          {of(NaN), "lf", "nan"},
+		{of(INF), "%8.2lf", "     inf"}, {of(std::numeric_limits<float>::infinity()), "g", "inf"},
 	};
 	expect_shown(cases);
 }

@@ -202,8 +202,7 @@ bool scan(std::int8_t code, const char* line, int n, value* v)
 		v->f = fpfault::keep(static_cast<float>(d));
 		fpfault::check();
 		return true;
-	case T_LF:
-		return scanreal(line, n, &v->d);
+	case T_LF: return scanreal(line, n, &v->d);
 	default:
 		if (!scanint(line, n, &x))
 			return false;

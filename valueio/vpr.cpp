@@ -188,13 +188,13 @@ bool hasconv(const char* s)
 // printed by a conversion that vpr rebuilds from these pieces, so the
 // argument it passes is the one the conversion reads.
 struct conv {
-	const char* pre;    // literal text before the '%'
+	const char* pre; // literal text before the '%'
 	const char* preend;
-	const char* head;   // flags, width and precision as written
+	const char* head; // flags, width and precision as written
 	int nhead;
-	char mod[3];        // "h" or "hh" when written so, else empty
-	char letter;        // the conversion letter
-	const char* post;   // literal text after the letter, to the end
+	char mod[3];      // "h" or "hh" when written so, else empty
+	char letter;      // the conversion letter
+	const char* post; // literal text after the letter, to the end
 };
 
 // Parse a whole format (one with '%').  Refuses '*' fields, fields wider than
@@ -478,8 +478,7 @@ int ndec(const void* value, const char* fmt)
 	const char* letter = std::strpbrk(fmt, REAL_LETTERS);
 	char lc = letter ? *letter : 'f';
 	bool single = code == T_F;
-	double v = single ? static_cast<double>(*static_cast<const float*>(value))
-	                  : *static_cast<const double*>(value);
+	double v = single ? static_cast<double>(*static_cast<const float*>(value)) : *static_cast<const double*>(value);
 	// An infinity or a NaN never reads back within any distance.
 	if (!std::isfinite(v))
 		return MAX_DECIMALS + 1;
