@@ -451,7 +451,7 @@ struct incase {
 	std::string input;
 	std::string prompt; // what is printed after "P ["
 	val stored;
-	std::string rest = ""; // input left unread
+	std::string rest = {}; // input left unread
 };
 
 template <std::size_t N>
@@ -614,7 +614,7 @@ TEST(Vin, Texts)
 		std::string input;
 		std::string out;
 		std::string now;
-		std::string rest = "";
+		std::string rest = {};
 	};
 	const textcase cases[] = {
 		{"abc", "mm", "\n", "P [abc] ? ", "abc"},

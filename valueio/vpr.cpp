@@ -270,7 +270,8 @@ void group(text* t, int a, int b)
 	}
 	// Move the text right from the end, dropping a comma in front of
 	// every third digit counted leftwards from the end of the integer part.
-	std::memmove(s + end + ncomma, s + end, static_cast<std::size_t>(t->len - end + 1));
+	int tail = t->len - end + 1; // with the terminator
+	std::memmove(s + end + ncomma, s + end, static_cast<std::size_t>(tail));
 	int to = end + ncomma;
 	for (int from = end, n = 0; from > start; n++) {
 		if (n > 0 && n % 3 == 0)
@@ -390,7 +391,8 @@ void dispint(text* t, std::int8_t code, const void* value, const char* w)
 	long v = 0;
 	switch (code) {
 	case T_C:
-	case T_HD: v = *static_cast<const signed char*>(value); break;
+	// The byte is a signed value here, widened with its sign on purpose.
+	case T_HD: v = *static_cast<const signed char*>(value); break; // NOLINT(bugprone-signed-char-misuse)
 	case T_HU: v = *static_cast<const unsigned char*>(value); break;
 	case T_D: v = *static_cast<const std::int16_t*>(value); break;
 	case T_U: v = *static_cast<const std::uint16_t*>(value); break;
