@@ -430,6 +430,20 @@ TEST(Vpr, MisuseIsReportedAndNothingElseShown)
 	EXPECT_EQ(shown("label", of(1.0), "x"), "cf ERROR\nvpr ERROR\n");
 }
 
+// Conversions written long but within the working room: repeated flags,
+// zeros before a width or precision.  Each once lost its letter when the
+// conversion was rebuilt.
+TEST(Vpr, LongConversionsAreNotCut)
+{
+	const prcase cases[] = {
+		{text("abc"), "%------------------------------s|", "abc|"},
+		{of(std::int16_t{1234}), "%------------------------------d|", "1,234|"},
+		{of(std::int16_t{1234}), "%.000000000000000000000000000000000003d|", "1,234|"},
+		{of(2.5), "%0000000000000000000000000000000000008.2lf|", "00,002.50|"},
+	};
+	expect_shown(cases);
+}
+
 TEST(Vpr, ReadsOnlyTheValuesWidth)
 {
 	// Bytes beyond the type's width must not change what is shown.

@@ -24,9 +24,10 @@ constexpr int TRIAL_ROOM = 330;
 // largest double with its commas: 1 + 309 + 102 + 1 + 10 characters, plus a
 // trailing text shorter than VIO_FMT_ROOM.
 constexpr int DISP_ROOM = 512;
-// A rebuilt conversion: '%', flags, width, precision, two length letters,
-// the conversion letter.
-constexpr int CONV_ROOM = 32;
+// A rebuilt conversion: '%', the flags, width and precision as written in a
+// format that fits the working room, at most two length letters and the
+// conversion letter.
+constexpr int CONV_ROOM = VIO_FMT_ROOM + 4;
 // Widths and precisions beyond this cannot fit the display room anyway.
 constexpr int MAX_FIELD = DISP_ROOM;
 
