@@ -30,6 +30,7 @@
 // are all "-".  A case line that cannot be read gives "error" and the reason.
 #include "valueio/valueio.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -214,9 +215,8 @@ parsed parse(const std::string& line)
 		p.error = "unknown operation";
 	else if (p.f.size() != want)
 		p.error = "wrong number of fields";
-	else if (p.op == "ndec" && (!unhex(p.f[0]) || p.f[0].size() > VAL_SIZE))
-		p.error = "bad value";
-	else if (p.op == "vpr" && (!unhex(p.f[1]) || p.f[1].size() > VAL_SIZE))
+	else if ((p.op == "ndec" || p.op == "vpr") &&
+	         (!unhex(p.f[p.op == "vpr"]) || p.f[p.op == "vpr"].size() > VAL_SIZE))
 		p.error = "bad value";
 	else if (want == 6 && (!unhex(p.f[2]) || p.f[2].size() != sizeof(double)))
 		p.error = "bad default";
@@ -258,10 +258,10 @@ std::string run(const parsed& p, const files& fs)
 	if (p.op == "cf") {
 		ret = std::to_string(static_cast<int>(valueio::cf(p.f[0].c_str())));
 	} else if (p.op == "ndec") {
-		std::memcpy(val, p.f[0].data(), p.f[0].size());
+		std::copy(p.f[0].begin(), p.f[0].end(), val);
 		ret = std::to_string(valueio::ndec(val, p.f[1].c_str()));
 	} else if (p.op == "vpr") {
-		std::memcpy(val, p.f[1].data(), p.f[1].size());
+		std::copy(p.f[1].begin(), p.f[1].end(), val);
 		valueio::vpr(p.f[0].c_str(), val, p.f[2].c_str());
 	} else {
 		double def;
