@@ -46,29 +46,29 @@ void diam(double l, double r, double* d, double* e)
 {
 	fpfault::clear();
 
-	// 6. First angle, from R / (2L).
+	// First angle, from R / (2L).
 	long double q1 = keep(ext(r) * 0.5L / ext(l));
 	fpfault::check();
 	double a1 = angle(q1);
 
-	// 7. Second angle, from R / L.
+	// Second angle, from R / L.
 	long double q2 = keep(ext(r) / ext(l));
 	fpfault::check();
 	double a2 = angle(q2);
 
-	// 8. t stays at extended precision.
+	// t stays at extended precision.
 	long double t = keep(ext(l) * ext(cosdeg(a1)));
 	fpfault::check();
 
-	// 9. c2 is a double.
+	// c2 is a double.
 	double c2 = cosdeg(a2);
 
-	// 10. The denominator in exactly this order, then D rounded to double,
+	// The denominator in exactly this order, then D rounded to double,
 	// where a diameter beyond the double range overflows.
 	double dd = keep(static_cast<double>(t / (1.0L - (1.0L - ext(c2)) * 0.5L)));
 	fpfault::check();
 
-	// 11. The excess, from the double D; an infinite L makes it invalid.
+	// The excess, from the double D; an infinite L makes it invalid.
 	double ee = keep(static_cast<double>(ext(dd) - ext(l)));
 	fpfault::check();
 

@@ -4,6 +4,7 @@
 #include "valueio/valueio.h"
 
 #include <bit>
+#include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -306,6 +307,8 @@ TEST(Vpr, GroupsIntegerDigits)
 		{of(std::int16_t{1234}), "8d", "    1,234"},
 		{of(std::int16_t{1234}), "%08d", "00,001,234"},
 		{of(std::int16_t{1234}), "%+d", "+1,234"},
+		{of(std::int16_t{1234}), "%'d", "1,234"},
+		{of(1234.5), "%'.1lf", "1,234.5"},
 		{of(std::int32_t{1234567}), "%ld mm", "1,234,567 mm"},
 		// The literal text around the conversion never takes a comma.
 		{of(std::int16_t{1234}), "%d 5678", "1,234 5678"},
@@ -705,6 +708,20 @@ TEST(Vin, ClosedInputIsEndOfInput)
 	});
 	EXPECT_EQ(got.out, "X [4] ? ");
 	EXPECT_EQ(x, 4.0);
+}
+
+TEST(Vin, LeavesTheCallersFlags)
+{
+	// A single default beyond range overflows and an answer is tested for a
+	// fault on the way; the caller's flags come back as they were.
+	for (const char* input : {"\n", "2.5\n", "1e-60\n"}) {
+		std::feclearexcept(FE_ALL_EXCEPT);
+		std::feraiseexcept(FE_INEXACT);
+		float f = 0;
+		capture(input, [&] { vin("P", &f, "f", 1e300, ""); });
+		EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_INEXACT) << input;
+	}
+	std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 TEST(Vin, MisuseReadsNothing)

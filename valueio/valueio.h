@@ -25,7 +25,7 @@
 //    refused with "vpr ERROR" rather than cut into another format.
 //  - The format's conversion must suit the value: 'c', 'd', 'i', 'o', 'u',
 //    'x', 'X' for the character and integer types, 's' for T_S, one of
-//    "aAeEfFgG" for the reals.  '*' widths, '%n' and a second conversion are
+//    "eEfFgG" for the reals.  '*' widths, '%n' and a second conversion are
 //    refused with "vpr ERROR", since each would read or write an argument that
 //    was never passed.  Length modifiers are the library's business: a
 //    T_LD/T_LU value is printed as a long whatever the format says ("%Ld" is
@@ -37,6 +37,8 @@
 //    Doubles below 1e-308 are scaled in two steps, so their mantissa still
 //    lies in [1, 1000).  For a whole format the engineering text keeps the
 //    literal text that stands before and after the conversion.
+//  - The flags a whole format may carry are "-+ #0'"; the library's own
+//    grouping supplies the commas in the "C" locale, where "'" adds none.
 //
 // Prompt (vin):
 //  - An answer line ends at a line feed; a carriage return just before it is
@@ -57,6 +59,10 @@
 //    ends the process with status 132 (see fpfault.h).
 //  - Standard output is flushed before the answer is awaited, so the prompt is
 //    visible on a terminal also when standard input is a pipe.
+//  - vin() leaves the caller's IEEE exception flags as they were.  cf(),
+//    ndec() and vpr() compute with the values they show and may raise flags
+//    (inexact, or invalid for a NaN), as formatted printing does; a caller
+//    that tests the flags clears them before its own computation.
 #ifndef VALUEIO_VALUEIO_H
 #define VALUEIO_VALUEIO_H
 

@@ -3,6 +3,7 @@
 
 #include "fpfault/fpfault.h"
 
+#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -215,18 +216,18 @@ bool scan(std::int8_t code, const char* line, int n, value* v)
 
 void vin(const char* prompt, void* var, const char* fmt, double def, const char* unit)
 {
-	// 1. The opening of the prompt.
+	// The opening of the prompt.
 	std::printf("%s [", prompt);
-	// 2, 3. The type code; the closing part is printed below, directly.
+	// The type code; the closing part of the prompt is printed below.
 	std::int8_t code = cf(fmt);
 	char line[VIO_LINE];
 	int n;
-	// 4.1 Misuse: nothing is read.
+	// Misuse: nothing is read.
 	if (code < 0 || code > T_LF) {
 		std::fputs("VIN ERROR\n", stdout);
 		return;
 	}
-	// 4.2 A text is its own default, and no unit shows.
+	// A text is its own default, and no unit shows.
 	if (code == T_S) {
 		char* text = static_cast<char*>(var);
 		std::printf("%s] ? ", text);
@@ -234,7 +235,12 @@ void vin(const char* prompt, void* var, const char* fmt, double def, const char*
 			std::memcpy(text, line, static_cast<std::size_t>(n) + 1);
 		return;
 	}
-	// 4.3 The prompt shows the converted default, which is also what an
+	// The caller's floating-point flags are left as they were: converting
+	// the default, showing it and testing the answer for a fault may raise
+	// and clear flags on the way.
+	std::fexcept_t flags;
+	std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+	// The prompt shows the converted default, which is also what an
 	// answer without a value stores.
 	value dv = convdef(code, def);
 	vpr("", &dv, fmt);
@@ -245,6 +251,7 @@ void vin(const char* prompt, void* var, const char* fmt, double def, const char*
 	value got;
 	bool ok = readline(line, &n) && scan(code, line, n, &got);
 	std::memcpy(var, ok ? &got : &dv, width(code));
+	std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
 }
 
 } // namespace valueio

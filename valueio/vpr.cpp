@@ -210,7 +210,7 @@ bool parseconv(const char* w, conv* c)
 	c->pre = w;
 	c->preend = p;
 	c->head = ++p;
-	while (*p && std::strchr("-+ #0", *p))
+	while (*p && std::strchr("-+ #0'", *p))
 		p++;
 	for (int part = 0; part < 2; part++) {
 		long n = 0;
@@ -340,7 +340,11 @@ void dispreal(text* t, std::int8_t code, const void* value, const char* fmt, boo
 		c.pre = c.preend = fmt;
 		c.letter = *letter;
 		c.post = letter + 1;
-		prec = ndec(value, fmt);
+		// A finite number printed by 'e' or 'E' always carries an
+		// exponent, whatever its decimals: straight to engineering
+		// notation.
+		bool exponent = (c.letter == 'e' || c.letter == 'E') && std::isfinite(v);
+		prec = exponent ? 0 : ndec(value, fmt);
 	} else {
 		if (!parseconv(fmt, &c) || !std::strchr(REAL_LETTERS, c.letter)) {
 			t->ok = false;
@@ -452,12 +456,12 @@ bool prtext(const char* label, const char* s, const char* w, bool nl)
 
 std::int8_t cf(const char* fmt)
 {
-	// 1, 2: a character or a text whenever their letter occurs at all.
+	// A character or a text whenever their letter occurs at all.
 	if (has(fmt, 'c'))
 		return T_C;
 	if (has(fmt, 's'))
 		return T_S;
-	// 3: later matches replace earlier ones.
+	// Later matches replace earlier ones.
 	int code = -1;
 	if (hasany(fmt, "di"))
 		code = T_D;
@@ -465,7 +469,7 @@ std::int8_t cf(const char* fmt)
 		code = T_U;
 	if (hasany(fmt, REAL_LETTERS))
 		code = T_F;
-	// 4, 5: 'h' narrows, 'l' or 'L' widens.
+	// Then 'h' narrows, 'l' or 'L' widens.
 	if (has(fmt, 'h'))
 		code -= 2;
 	if (hasany(fmt, "lL"))
