@@ -1,13 +1,15 @@
 // Cost of showing and reading values: vpr and ndec on values of both real
 // types that take every path (no decimals, a few, nine, engineering
 // notation), formatted printing of the same values by "%.17g" as the
-// yardstick, and one whole vin call on a prepared answer.
+// yardstick, their ratio measured in one run, and one whole vin call on a
+// prepared answer.
 //
 // What the library prints goes to /dev/null while a benchmark runs; the
 // report is written before and after, on the real standard output.
 #include "valueio/valueio.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -103,6 +105,33 @@ void bmsnprintf(benchmark::State& state, const realcase& c)
 	}
 }
 
+// vpr against the yardstick in one run: blocks of each, interleaved so
+// that a busy machine slows both alike; the counter "ratio" is vpr's time
+// over snprintf's.
+void bmratio(benchmark::State& state, const realcase& c)
+{
+	constexpr int BLOCK = 64;
+	quiet q;
+	char buf[32];
+	double v = widened(c);
+	std::chrono::steady_clock::duration tvpr{}, tsnp{};
+	for (auto _ : state) {
+		auto t0 = std::chrono::steady_clock::now();
+		for (int i = 0; i < BLOCK; i++)
+			valueio::vpr("", addr(c), c.fmt);
+		auto t1 = std::chrono::steady_clock::now();
+		for (int i = 0; i < BLOCK; i++) {
+			benchmark::DoNotOptimize(v);
+			benchmark::DoNotOptimize(std::snprintf(buf, sizeof buf, "%.17g", v));
+			benchmark::ClobberMemory();
+		}
+		auto t2 = std::chrono::steady_clock::now();
+		tvpr += t1 - t0;
+		tsnp += t2 - t1;
+	}
+	state.counters["ratio"] = static_cast<double>(tvpr.count()) / static_cast<double>(tsnp.count());
+}
+
 // Standard input read from a file holding the answer, rewound before each
 // call; the rewind alone is measured too, so that vin's own share shows.
 class answers {
@@ -169,6 +198,7 @@ int main(int argc, char** argv)
 		benchmark::RegisterBenchmark((std::string("vpr/") + c.name).c_str(), bmvpr, c);
 		benchmark::RegisterBenchmark((std::string("ndec/") + c.name).c_str(), bmndec, c);
 		benchmark::RegisterBenchmark((std::string("snprintf17g/") + c.name).c_str(), bmsnprintf, c);
+		benchmark::RegisterBenchmark((std::string("ratio/") + c.name).c_str(), bmratio, c);
 	}
 	benchmark::RegisterBenchmark("vin/answer/25.4", bmvin, "25.4\n");
 	benchmark::RegisterBenchmark("vin/default", bmvin, "\n");
