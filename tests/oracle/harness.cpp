@@ -357,10 +357,18 @@ int main()
 		if (next >= cases.size())
 			break;
 		// The worker ended during case next.
-		std::string st = WIFEXITED(status)     ? "x" + std::to_string(WEXITSTATUS(status))
-		                 : WIFSIGNALED(status) ? "s" + std::to_string(WTERMSIG(status))
-		                                       : "?";
-		results[next++] = st + "\t" + escape(slurp(fs.out)) + "\t" + escape(slurp(fs.err)) + "\t-\t-\t-";
+		std::string& r = results[next++];
+		if (WIFEXITED(status))
+			r.assign("x").append(std::to_string(WEXITSTATUS(status)));
+		else if (WIFSIGNALED(status))
+			r.assign("s").append(std::to_string(WTERMSIG(status)));
+		else
+			r.assign("?");
+		r.append("\t")
+			.append(escape(slurp(fs.out)))
+			.append("\t")
+			.append(escape(slurp(fs.err)))
+			.append("\t-\t-\t-");
 	}
 	for (const std::string& r : results) {
 		std::fputs(r.c_str(), stdout);
