@@ -1,5 +1,6 @@
 // The diameter program end to end: its whole dialogue, results, fault
 // reports and exit statuses, through the real binary.
+#include "dialogue.h"
 #include "spawn.h"
 
 #include <gtest/gtest.h>
@@ -8,14 +9,6 @@
 namespace {
 
 const char* const BIN = DIAMETER_BIN;
-
-// What the program prints before its results: no echo of the answers, since
-// the input is not a terminal.
-const std::string DIALOGUE = "DIAMETER MEASUREMENT\n"
-			     "\n"
-			     "Measured stick/caliper distance [4] ? "
-			     "Rattle distance [0.2] ? "
-			     "\n";
 
 std::string results(const char* d, const char* e)
 {

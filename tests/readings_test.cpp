@@ -9,6 +9,7 @@
 // would change, or L is so large that six decimals are beyond a double) the
 // printed text is undecided: it must then lie within that distance of the
 // reference, and such cases must stay few.
+#include "dialogue.h"
 #include "spawn.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +26,6 @@
 namespace {
 
 const char* const BIN = DIAMETER_BIN;
-
-const std::string DIALOGUE = "DIAMETER MEASUREMENT\n"
-			     "\n"
-			     "Measured stick/caliper distance [4] ? "
-			     "Rattle distance [0.2] ? "
-			     "\n";
 
 // How far the program may stray from the reference, relative to L: some ten
 // times what its degree round trip and double cosines can cost.
