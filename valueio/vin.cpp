@@ -144,15 +144,27 @@ std::uint64_t truncbits(double d)
 	return r < 0 ? 0 - static_cast<std::uint64_t>(-r) : static_cast<std::uint64_t>(r);
 }
 
-// The low bits of x at the width of the type code.
+// The variable's width in bytes, by type code.
+std::size_t width(std::int8_t code)
+{
+	switch (code) {
+	case T_D:
+	case T_U: return 2;
+	case T_LD:
+	case T_LU:
+	case T_F: return 4;
+	case T_LF: return 8;
+	default: return 1;
+	}
+}
+
+// The low bits of x at the width of an integer or character type code.
 value narrow(std::int8_t code, std::uint64_t x)
 {
 	value v{};
-	switch (code) {
-	case T_D:
-	case T_U: v.w = static_cast<std::uint16_t>(x); break;
-	case T_LD:
-	case T_LU: v.l = static_cast<std::uint32_t>(x); break;
+	switch (width(code)) {
+	case 2: v.w = static_cast<std::uint16_t>(x); break;
+	case 4: v.l = static_cast<std::uint32_t>(x); break;
 	default: v.b = static_cast<std::uint8_t>(x); break;
 	}
 	return v;
@@ -168,19 +180,6 @@ value convdef(std::int8_t code, double def)
 	else
 		v = narrow(code, truncbits(def));
 	return v;
-}
-
-std::size_t width(std::int8_t code)
-{
-	switch (code) {
-	case T_D:
-	case T_U: return 2;
-	case T_LD:
-	case T_LU:
-	case T_F: return 4;
-	case T_LF: return 8;
-	default: return 1;
-	}
 }
 
 // The value an answer line holds, by the type's scan conversion.

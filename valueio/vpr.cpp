@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace valueio {
 namespace {
@@ -112,6 +113,8 @@ double readback(double a, char letter, int i)
 	}
 	char trial[TRIAL_ROOM];
 	int n = realtext(trial, TRIAL_ROOM, a, letter, i);
+	if (n < 0)
+		return std::numeric_limits<double>::quiet_NaN(); // no room: never passes
 	double back = 0;
 	std::from_chars_result r = std::from_chars(trial, trial + n, back);
 	// Only a text rounded up beyond the largest double is out of range; the
@@ -283,18 +286,23 @@ void group(text* t, int a, int b)
 }
 
 // Engineering notation: the mantissa of v with an exponent that is a
-// multiple of 3.  Zero gives a zero mantissa with exponent 0.
-void engf(float v, float* m, int* e)
+// multiple of 3.  Zero gives a zero mantissa with exponent 0.  The mantissa
+// is held in v's own type after every step, so a single is scaled at single
+// precision.
+template <class T>
+void eng(T v, T* m, int* e)
 {
 	if (v == 0) {
 		*m = 0;
 		*e = 0;
 		return;
 	}
-	float a = std::fabs(v);
-	*e = static_cast<int>(std::floor(std::log10(static_cast<double>(a))));
-	// The mantissa is held at single precision after every step.
-	*m = static_cast<float>(static_cast<double>(a) * std::pow(10.0, -*e));
+	double a = static_cast<double>(std::fabs(v));
+	*e = static_cast<int>(std::floor(std::log10(a)));
+	double scale = std::pow(10.0, -*e);
+	// Below 1e-308 the scale overflows; 1e18 is exact and brings any
+	// subnormal back into the normal range first.
+	*m = static_cast<T>(std::isinf(scale) ? a * 1e18 * std::pow(10.0, -*e - 18) : a * scale);
 	while (!(std::abs(*e) % 3 == 0 && *m >= 1)) {
 		*m = *m * 10;
 		*e -= 1;
@@ -303,33 +311,33 @@ void engf(float v, float* m, int* e)
 		*m = -*m;
 }
 
-void engd(double v, double* m, int* e)
+// The real at value, a single widened, by its type code.
+double realof(std::int8_t code, const void* value)
 {
-	if (v == 0) {
-		*m = 0;
-		*e = 0;
-		return;
-	}
-	double a = std::fabs(v);
-	*e = static_cast<int>(std::floor(std::log10(a)));
-	double scale = std::pow(10.0, -*e);
-	// Below 1e-308 the scale overflows; 1e18 is exact and brings any
-	// subnormal back into the normal range first.
-	*m = std::isinf(scale) ? a * 1e18 * std::pow(10.0, -*e - 18) : a * scale;
-	while (!(std::abs(*e) % 3 == 0 && *m >= 1)) {
-		*m = *m * 10;
-		*e -= 1;
-	}
-	if (v < 0)
-		*m = -*m;
+	return code == T_F ? static_cast<double>(*static_cast<const float*>(value))
+	                   : *static_cast<const double*>(value);
+}
+
+// Put the display text together: the literal text before the conversion,
+// the printed number, what follows the number (an exponent), the literal
+// text after; commas go between the number's integer digits when grouped.
+void frame(text* t, const conv* c, const char* num, int n, const char* exp, bool grouped)
+{
+	putlit(t, c->pre, c->preend);
+	int a = t->len;
+	put(t, num, n);
+	int b = t->len;
+	put(t, exp, static_cast<int>(std::strlen(exp)));
+	putlit(t, c->post, c->post + std::strlen(c->post));
+	if (t->ok && grouped)
+		group(t, a, b);
 }
 
 // Display text of a real: plain notation, engineering notation when the
 // printed number carries an exponent, then grouping.
 void dispreal(text* t, std::int8_t code, const void* value, const char* fmt, bool bare)
 {
-	double v = code == T_F ? static_cast<double>(*static_cast<const float*>(value))
-	                       : *static_cast<const double*>(value);
+	double v = realof(code, value);
 	char cv[CONV_ROOM];
 	conv c;
 	int prec = -1; // a bare conversion's precision; a whole format has its own
@@ -362,25 +370,18 @@ void dispreal(text* t, std::int8_t code, const void* value, const char* fmt, boo
 		double mv;
 		if (code == T_F) {
 			float m;
-			engf(static_cast<float>(v), &m, &e);
+			eng(static_cast<float>(v), &m, &e);
 			dec = ndec(&m, "f");
 			mv = static_cast<double>(m);
 		} else {
-			engd(v, &mv, &e);
+			eng(v, &mv, &e);
 			dec = ndec(&mv, "lf");
 		}
 		n = realtext(num, DISP_ROOM, mv, 'f', dec);
 		std::memcpy(exp, " E", 2);
 		*std::to_chars(exp + 2, exp + sizeof exp - 1, e).ptr = '\0';
 	}
-	putlit(t, c.pre, c.preend);
-	int a = t->len;
-	put(t, num, n);
-	int b = t->len;
-	put(t, exp, static_cast<int>(std::strlen(exp)));
-	putlit(t, c.post, c.post + std::strlen(c.post));
-	if (t->ok)
-		group(t, a, b);
+	frame(t, &c, num, n, exp, true);
 }
 
 // Display text of a character or integer.
@@ -415,13 +416,7 @@ void dispint(text* t, std::int8_t code, const void* value, const char* w)
 		mkconv(cv, &c, c.mod);
 		n = std::snprintf(num, sizeof num, cv, static_cast<int>(v));
 	}
-	putlit(t, c.pre, c.preend);
-	int a = t->len;
-	put(t, num, n);
-	int b = t->len;
-	putlit(t, c.post, c.post + std::strlen(c.post));
-	if (t->ok && code >= T_D)
-		group(t, a, b);
+	frame(t, &c, num, n, "", code >= T_D);
 }
 
 // A T_S text is printed directly, so that no length of it is ever cut.
@@ -485,7 +480,7 @@ int ndec(const void* value, const char* fmt)
 	const char* letter = std::strpbrk(fmt, REAL_LETTERS);
 	char lc = letter ? *letter : 'f';
 	bool single = code == T_F;
-	double v = single ? static_cast<double>(*static_cast<const float*>(value)) : *static_cast<const double*>(value);
+	double v = realof(code, value);
 	// An infinity or a NaN never reads back within any distance.
 	if (!std::isfinite(v))
 		return MAX_DECIMALS + 1;
