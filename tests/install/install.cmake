@@ -91,7 +91,7 @@ if(SHARED)
   if(NOT headers MATCHES "SONAME +libvalueio\\.so\\.${major}\n")
     message(FATAL_ERROR "no soname libvalueio.so.${major}:\n${headers}")
   endif()
-  capture(symbols "nm" ${NM} -D --defined-only -C ${lib}/libvalueio.so.${VERSION})
+  capture(symbols "nm" ${NM} -D --defined-only ${lib}/libvalueio.so.${VERSION})
   string(REGEX MATCHALL "[^\n]+" symbols "${symbols}")
   set(exported)
   foreach(line ${symbols})
@@ -104,8 +104,11 @@ if(SHARED)
     endif()
   endforeach()
   list(SORT exported)
+  # cf(const char*), vin(const char*, void*, const char*, double, const
+  # char*), vpr(const char*, const void*, const char*), ndec(const void*,
+  # const char*), in the namespace valueio.
   expect("exported symbols" "${exported}"
-    "valueio::cf(char const*);valueio::ndec(void const*, char const*);valueio::vin(char const*, void*, char const*, double, char const*);valueio::vpr(char const*, void const*, char const*)")
+    "_ZN7valueio2cfEPKc;_ZN7valueio3vinEPKcPvS1_dS1_;_ZN7valueio3vprEPKcPKvS1_;_ZN7valueio4ndecEPKvPKc")
 else()
   installed(${lib}/libvalueio.a)
   if(EXISTS ${lib}/libvalueio.so)
