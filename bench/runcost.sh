@@ -27,7 +27,14 @@ count() {
 	local name=$1
 	shift
 	valgrind --tool=callgrind --callgrind-out-file="$work/$name.cg" "$@" \
-		<"$work/enter.txt" >"$work/$name.out" 2>"$work/$name.err"
+		<"$work/enter.txt" >"$work/$name.out" 2>"$work/$name.err" || true
+	if ! grep -q 'Collected : ' "$work/$name.err"; then
+		# valgrind gives up, for one, on debugging information newer
+		# than it reads (clang's DWARF 5: build with -gdwarf-4).
+		echo "runcost: valgrind could not count $name:" >&2
+		tail -n 8 "$work/$name.err" >&2
+		return 1
+	fi
 	sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/$name.err"
 }
 
