@@ -11,8 +11,9 @@
 # version, nothing of the fault layer), runs the installed program, builds
 # and runs a consumer with find_package(valueio) (under C++14, which the
 # package raises to what the header needs) and one with
-# `pkg-config --cflags --libs valueio`, and compares their transcripts.
-# Given MAKE, it also installs through the Makefile with PREFIX and DESTDIR.
+# `pkg-config --cflags --libs valueio`, and compares their transcripts; a
+# static archive must also link into a shared object.  Given MAKE, it also
+# installs through the Makefile with PREFIX and DESTDIR.
 
 function(run what)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -197,6 +198,11 @@ run("build pkg-config consumer" ${CXX} ${cxxflags} -std=c++17 ${CONSUMER_DIR}/ma
 set(ENV{LD_LIBRARY_PATH} ${lib})
 consumer("pkg-config consumer" ${WORK_DIR}/consumer-pc)
 unset(ENV{LD_LIBRARY_PATH})
+# The static archive is position-independent: it goes into a shared object.
+if(NOT SHARED)
+  run("link the static archive into a shared object" ${CXX} ${cxxflags} -std=c++17 -fPIC -shared
+    ${CONSUMER_DIR}/main.cpp ${flags} -o ${WORK_DIR}/libconsumer.so)
+endif()
 
 # The version file: another major version is refused.
 math(EXPR next "${major} + 1")
