@@ -1,18 +1,22 @@
 // The library's text-to-double conversion against the C library's strtod in
 // the "C" locale: the same double to the last bit, by the short exact path
-// and by the long one, and no trace in the caller's flags or errno.
+// and by the long one, no trace in the caller's flags or errno, and the same
+// reading in a locale whose decimal point is a comma.
 #include "readreal.h"
 
 #include <bit>
 #include <cerrno>
 #include <cfenv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <unistd.h>
 
 using valueio::readreal;
 
@@ -21,6 +25,28 @@ namespace {
 std::uint64_t bits(double d) { return std::bit_cast<std::uint64_t>(d); }
 
 double read(const std::string& s) { return readreal(s.data(), static_cast<int>(s.size())); }
+
+// The numeric locale "comma", whose decimal point is ',', built by localedef
+// into a scratch directory that LOCPATH names.  False when it cannot be
+// built (localedef needs the system's character maps).
+std::string scratch() { return testing::TempDir() + "readreal-locale." + std::to_string(::getpid()); }
+
+bool makecomma()
+{
+	std::string dir = scratch();
+	std::string def = dir + ".def";
+	if (std::FILE* f = std::fopen(def.c_str(), "w")) {
+		std::fputs("LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n",
+		           f);
+		std::fclose(f);
+	}
+	std::string cmd =
+		"mkdir -p '" + dir + "' && localedef -c -i '" + def + "' -f UTF-8 '" + dir + "/comma' >/dev/null 2>&1";
+	// localedef warns of the categories the definition leaves out.
+	(void)std::system(cmd.c_str());
+	::setenv("LOCPATH", dir.c_str(), 1);
+	return std::setlocale(LC_NUMERIC, "comma") != nullptr;
+}
 
 } // namespace
 
@@ -82,4 +108,30 @@ TEST(Readreal, LeavesNoTrace)
 	EXPECT_TRUE(std::isnan(read(std::string(valueio::READREAL_ROOM, '1'))));
 	EXPECT_EQ(read(std::string(valueio::READREAL_ROOM - 1, '1')),
 	          std::strtod(std::string(valueio::READREAL_ROOM - 1, '1').c_str(), nullptr));
+}
+
+TEST(Readreal, ReadsThePointWhateverTheLocale)
+{
+	if (!makecomma())
+		GTEST_SKIP() << "no locale with a decimal comma (localedef needs the package locales)";
+	ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+	// The C library itself now stops at the '.'.
+	ASSERT_EQ(std::strtod("2.5", nullptr), 2.0);
+	const char* const cases[] = {"2.5",
+	                             "0.1",
+	                             "-1234567.25",
+	                             "1.5e-7",
+	                             "1e23",
+	                             "0.1000000000000000055511151231257827",
+	                             "1.7976931348623159e308",
+	                             "4e-320"};
+	for (const char* s : cases) {
+		SCOPED_TRACE(s);
+		std::setlocale(LC_NUMERIC, "C");
+		double want = std::strtod(s, nullptr);
+		std::setlocale(LC_NUMERIC, "comma");
+		EXPECT_EQ(bits(read(s)), bits(want));
+	}
+	std::setlocale(LC_NUMERIC, "C");
+	(void)std::system(("rm -rf '" + scratch() + "' '" + scratch() + ".def'").c_str());
 }
