@@ -9,6 +9,10 @@
 #error "valueio.h gives no version of 1.1.0 or later"
 #endif
 
+// The install test builds this asking for C++14: the CMake package must
+// raise it to the C++17 that valueio.h needs.
+static_assert(__cplusplus >= 201703L, "compiled for a standard older than valueio.h needs");
+
 int main()
 {
 	std::printf("valueio %s\n", VALUEIO_VERSION);
