@@ -66,7 +66,22 @@
 #ifndef VALUEIO_VALUEIO_H
 #define VALUEIO_VALUEIO_H
 
+#include "valueio/version.h"
+
 #include <cstdint>
+
+// VALUEIO_API marks the public routines: a shared library exports these and
+// nothing else.  A Windows DLL is built with VALUEIO_BUILDING_DLL, and its
+// users see VALUEIO_DLL (the CMake package and valueio.pc give it).
+#if defined(_WIN32) && defined(VALUEIO_BUILDING_DLL)
+#define VALUEIO_API __declspec(dllexport)
+#elif defined(_WIN32) && defined(VALUEIO_DLL)
+#define VALUEIO_API __declspec(dllimport)
+#elif defined(__GNUC__) && !defined(_WIN32)
+#define VALUEIO_API __attribute__((visibility("default")))
+#else
+#define VALUEIO_API
+#endif
 
 namespace valueio {
 
@@ -93,20 +108,20 @@ inline constexpr int VIO_FMT_ROOM = 64;
 
 // Type code of a type format.  Prints "cf ERROR" and a line end when the code
 // is negative.
-std::int8_t cf(const char* fmt);
+VALUEIO_API std::int8_t cf(const char* fmt);
 
 // Fewest decimals, 0 to 9, with which the real at value prints by fmt's
 // conversion letter so that the text reads back within 1e-9; 10 when none
 // does.  fmt must classify as T_F (value is a float) or T_LF (a double).
-int ndec(const void* value, const char* fmt);
+VALUEIO_API int ndec(const void* value, const char* fmt);
 
 // Print "label = " (nothing for an empty label) and the value's display text.
-void vpr(const char* label, const void* value, const char* fmt);
+VALUEIO_API void vpr(const char* label, const void* value, const char* fmt);
 
 // Prompt with "prompt [default unit] ? ", read one answer line and store the
 // value it holds, or the default converted to the variable's type.  For T_S
 // the variable's text is the default and the unit is not shown.
-void vin(const char* prompt, void* var, const char* fmt, double def, const char* unit);
+VALUEIO_API void vin(const char* prompt, void* var, const char* fmt, double def, const char* unit);
 
 } // namespace valueio
 

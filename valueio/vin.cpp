@@ -2,9 +2,9 @@
 #include "valueio.h"
 
 #include "fpfault/fpfault.h"
+#include "readreal.h"
 
 #include <cfenv>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -79,57 +79,37 @@ bool scanint(const char* s, int n, std::uint64_t* out)
 // point and at least one digit, an optional exponent.  Nothing else that
 // strtod would take (infinities, NaNs, hexadecimal) is read.  The number is
 // converted correctly rounded and whatever the locale; beyond the double
-// range it is an infinity of its sign or a zero.
+// range it is an infinity of its sign, below it a zero or a subnormal.
 bool scanreal(const char* s, int n, double* out)
 {
 	int i = 0;
 	while (i < n && isblank(s[i]))
 		i++;
 	int start = i;
-	bool neg = i < n && s[i] == '-';
 	if (i < n && (s[i] == '-' || s[i] == '+'))
 		i++;
-	// The power of ten of the first significant digit, to tell an overflow
-	// from an underflow.
-	long mag = 0;
 	bool point = false;
-	bool nonzero = false;
 	int digits = 0;
 	for (; i < n && (isdig(s[i]) || (s[i] == '.' && !point)); i++) {
-		if (s[i] == '.') {
+		if (s[i] == '.')
 			point = true;
-			continue;
-		}
-		digits++;
-		if (!nonzero && s[i] != '0')
-			nonzero = true;
-		if (nonzero && !point)
-			mag++;
-		else if (!nonzero && point)
-			mag--;
+		else
+			digits++;
 	}
 	if (digits == 0)
 		return false;
 	if (i < n && (s[i] == 'e' || s[i] == 'E')) {
 		int j = i + 1;
-		bool eneg = j < n && s[j] == '-';
 		if (j < n && (s[j] == '-' || s[j] == '+'))
 			j++;
 		if (j < n && isdig(s[j])) {
-			long e = 0;
-			for (i = j; i < n && isdig(s[i]); i++)
-				if (e < 100000)
-					e = e * 10 + (s[i] - '0');
-			mag += eneg ? -e : e;
+			i = j;
+			while (i < n && isdig(s[i]))
+				i++;
 		}
 	}
-	// from_chars takes no '+' sign.
-	const char* from = s + start + (s[start] == '+');
-	double d = 0;
-	std::from_chars_result r = std::from_chars(from, s + i, d);
-	if (r.ec == std::errc::result_out_of_range)
-		d = mag > 0 ? HUGE_VAL : 0.0;
-	*out = neg && r.ec != std::errc{} ? -d : d;
+	static_assert(VIO_LINE <= READREAL_ROOM);
+	*out = readreal(s + start, i - start);
 	return true;
 }
 

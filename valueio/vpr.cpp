@@ -1,6 +1,8 @@
 // Type classification (cf), fewest decimals (ndec) and display (vpr).
 #include "valueio.h"
 
+#include "readreal.h"
+
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -115,13 +117,9 @@ double readback(double a, char letter, int i)
 	int n = realtext(trial, TRIAL_ROOM, a, letter, i);
 	if (n < 0)
 		return std::numeric_limits<double>::quiet_NaN(); // no room: never passes
-	double back = 0;
-	std::from_chars_result r = std::from_chars(trial, trial + n, back);
-	// Only a text rounded up beyond the largest double is out of range; the
-	// text-to-double conversion reads it as an infinity.
-	if (r.ec == std::errc::result_out_of_range)
-		back = HUGE_VAL;
-	return back;
+	// A text rounded up beyond the largest double reads as an infinity.
+	static_assert(TRIAL_ROOM <= READREAL_ROOM);
+	return readreal(trial, n);
 }
 
 // The first precision worth a trial for the double a with an 'e' or 'g'

@@ -1,0 +1,21 @@
+// The text-to-double conversion of the library: the C library's strtod,
+// correctly rounded, made independent of the locale.
+#ifndef VALUEIO_READREAL_H
+#define VALUEIO_READREAL_H
+
+namespace valueio {
+
+// Longest text that readreal() takes.
+inline constexpr int READREAL_ROOM = 400;
+
+// The double nearest the decimal number at s[0, n): an optional sign, digits
+// with at most one '.', an optional exponent.  Beyond the double range it is
+// an infinity of its sign, below it a zero or a subnormal.  The point is
+// '.' whatever the locale.  Of the IEEE exception flags only inexact may be
+// raised, and errno is left as it was.  A text longer than READREAL_ROOM - 1
+// gives a NaN.
+double readreal(const char* s, int n);
+
+} // namespace valueio
+
+#endif
