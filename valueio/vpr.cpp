@@ -38,7 +38,45 @@ constexpr char REAL_LETTERS[] = "eEfFgG";
 constexpr double P10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 constexpr std::uint64_t U10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
-__extension__ typedef unsigned __int128 u128;
+// An unsigned 128-bit number as two 64-bit halves, for the exact products
+// of fixedback on targets without a 128-bit integer type.
+struct wide {
+	std::uint64_t hi;
+	std::uint64_t lo;
+};
+
+// The exact product a * b, by 32-bit halves.
+wide mulwide(std::uint64_t a, std::uint64_t b)
+{
+	constexpr std::uint64_t M32 = 0xffffffffU;
+	std::uint64_t a0 = a & M32, a1 = a >> 32, b0 = b & M32, b1 = b >> 32;
+	std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+	std::uint64_t mid = (p00 >> 32) + (p01 & M32) + (p10 & M32);
+	return {p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32), (mid << 32) | (p00 & M32)};
+}
+
+// Bit k (0 <= k < 128) of n.
+bool bitof(wide n, int k) { return k < 64 ? ((n.lo >> k) & 1U) != 0 : ((n.hi >> (k - 64)) & 1U) != 0; }
+
+// Whether any of the bits below bit k (0 <= k < 128) of n is set.
+bool anybelow(wide n, int k)
+{
+	if (k <= 0)
+		return false;
+	if (k < 64)
+		return (n.lo & ((std::uint64_t{1} << k) - 1)) != 0;
+	if (n.lo != 0)
+		return true;
+	return k > 64 && (n.hi & ((std::uint64_t{1} << (k - 64)) - 1)) != 0;
+}
+
+// n shifted right by s (0 < s < 128).
+wide shiftdown(wide n, int s)
+{
+	if (s >= 64)
+		return {0, n.hi >> (s - 64)};
+	return {n.hi >> s, (n.lo >> s) | (n.hi << (64 - s))};
+}
 
 bool has(const char* s, char c) { return std::strchr(s, c) != nullptr; }
 bool hasany(const char* s, const char* set) { return std::strpbrk(s, set) != nullptr; }
@@ -89,15 +127,17 @@ double fixedback(double a, int i)
 	std::uint64_t r = 0;
 	// Below 2^-128 * 2^53 nothing survives even nine decimals.
 	if (s < 128) {
-		u128 n = static_cast<u128>(m) * U10[i];
-		u128 q = n >> s;
-		u128 rem = n - (q << s);
-		u128 half = static_cast<u128>(1) << (s - 1);
-		if (rem > half || (rem == half && (q & 1)))
-			q++;
-		if (q > (u128{1} << 53))
+		wide n = mulwide(m, U10[i]);
+		wide q = shiftdown(n, s);
+		// Round half to even: the first bit shifted out against the rest.
+		if (bitof(n, s - 1) && (anybelow(n, s - 1) || (q.lo & 1U) != 0)) {
+			q.lo++;
+			if (q.lo == 0)
+				q.hi++;
+		}
+		if (q.hi != 0 || q.lo > (std::uint64_t{1} << 53))
 			return -1;
-		r = static_cast<std::uint64_t>(q);
+		r = q.lo;
 	}
 	return static_cast<double>(r) / P10[i];
 }
