@@ -356,6 +356,29 @@ TEST(Vpr, EngineeringNotation)
 	expect_shown(cases);
 }
 
+// vpr computes with the value it shows, but a finite value never raises a
+// flag that the fault layer treats as fatal: the scaling of the tiniest
+// doubles to their engineering mantissa least of all.
+TEST(Vpr, FiniteValuesRaiseNoFatalFlag)
+{
+	const prcase cases[] = {
+		{of(1e-310), "le", "100 E-312"},
+		{of(-1e-320), "%le", "-9.999888672 E-321"},
+		{of(std::numeric_limits<double>::denorm_min()), "lg", "4.940656458 E-324"},
+		{of(DBL_MIN / 2), "le", "11.125369293 E-309"},
+		{of(1e-308), "le", "10 E-309"},
+		{of(DBL_MAX), "le", "179.769313486 E306"},
+		{of(0.0), "le", "0 E0"},
+		{of(std::numeric_limits<float>::denorm_min()), "e", "1.4012985 E-45"},
+	};
+	for (const prcase& c : cases) {
+		std::feclearexcept(FE_ALL_EXCEPT);
+		EXPECT_EQ(shown(c.v, c.fmt), c.out) << c.fmt;
+		EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID), 0) << c.out;
+	}
+	std::feclearexcept(FE_ALL_EXCEPT);
+}
+
 TEST(Vpr, ValuesThatAreNotFinite)
 {
 	const prcase cases[] = {

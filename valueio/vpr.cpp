@@ -339,10 +339,15 @@ void eng(T v, T* m, int* e)
 	}
 	double a = static_cast<double>(std::fabs(v));
 	*e = static_cast<int>(std::floor(std::log10(a)));
-	double scale = std::pow(10.0, -*e);
-	// Below 1e-308 the scale overflows; 1e18 is exact and brings any
-	// subnormal back into the normal range first.
-	*m = static_cast<T>(std::isinf(scale) ? a * 1e18 * std::pow(10.0, -*e - 18) : a * scale);
+	// Below 1e-308 the scale 10^-e would overflow, so it is never computed:
+	// 1e18 is exact and brings any subnormal back into the normal range
+	// first, and the rest of the scale fits.
+	int k = -*e;
+	if (k > std::numeric_limits<double>::max_exponent10) {
+		a *= 1e18;
+		k -= 18;
+	}
+	*m = static_cast<T>(a * std::pow(10.0, k));
 	while (!(std::abs(*e) % 3 == 0 && *m >= 1)) {
 		*m = *m * 10;
 		*e -= 1;
