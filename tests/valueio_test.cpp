@@ -370,12 +370,19 @@ TEST(Vpr, FiniteValuesRaiseNoFatalFlag)
 		{of(DBL_MAX), "le", "179.769313486 E306"},
 		{of(0.0), "le", "0 E0"},
 		{of(std::numeric_limits<float>::denorm_min()), "e", "1.4012985 E-45"},
+		// Trials of the largest singles read back beyond the single range.
+		{of(FLT_MAX), "g", "340.28235 E36"},
+		{of(-FLT_MAX), "G", "-340.28235 E36"},
 	};
 	for (const prcase& c : cases) {
 		std::feclearexcept(FE_ALL_EXCEPT);
 		EXPECT_EQ(shown(c.v, c.fmt), c.out) << c.fmt;
 		EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID), 0) << c.out;
 	}
+	// ndec on its own, with the letter whose trials vpr skips.
+	std::feclearexcept(FE_ALL_EXCEPT);
+	EXPECT_EQ(ndec(of(FLT_MAX).b, "e"), 7);
+	EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID), 0);
 	std::feclearexcept(FE_ALL_EXCEPT);
 }
 

@@ -34,6 +34,10 @@ constexpr int MAX_FIELD = DISP_ROOM;
 
 constexpr char REAL_LETTERS[] = "eEfFgG";
 
+// The least double that rounds to a single infinity: the largest single
+// plus half its last place, a tie that rounds to the even 2^128.
+constexpr double SINGLE_OVERFLOW = 0x1.ffffffp127;
+
 // Powers of ten for the decimal counts ndec tries, exact as doubles.
 constexpr double P10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 constexpr std::uint64_t U10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
@@ -534,9 +538,11 @@ int ndec(const void* value, const char* fmt)
 	int first = single ? 0 : firsttrial(a, lc);
 	for (int i = first; i <= MAX_DECIMALS; i++) {
 		double back = readback(a, lc, i);
-		// A single is judged at single precision.
+		// A single is judged at single precision.  A read-back that
+		// rounds to a single infinity never passes; it is not rounded,
+		// which would raise the overflow flag.
 		if (single)
-			back = static_cast<double>(static_cast<float>(back));
+			back = back < SINGLE_OVERFLOW ? static_cast<double>(static_cast<float>(back)) : HUGE_VAL;
 		if (std::fabs(back - a) < TOLERANCE)
 			return i;
 	}
