@@ -640,6 +640,13 @@ TEST(Vin, Integers)
 		{"c", 65, "", "xyz\n", "A] ? ", of('x')},
 		{"c", 65, "", "", "A] ? ", of('A')},
 		{"c", 65, "", "\r\n", "A] ? ", of('A')},
+		// The answer is a C string: a NUL byte ends its text.
+		{"c", 65, "", std::string("\0x\n", 3), "A] ? ", of('A')},
+		{"hu", 3, "",
+	         std::string("\0"
+	                     "5\n",
+	                     3),
+	         "3] ? ", of(std::uint8_t{3})},
 		{"c", 65 + 256, "", "\n", "A] ? ", of('A')},
 	};
 	expect_read(i8, 1);
@@ -674,6 +681,7 @@ TEST(Vin, Texts)
 		{"abc", "", "a\rb\n", "P [abc] ? ", "a\rb"},
 		{"abc", "", "last", "P [abc] ? ", "last"},
 		{"abc", "", std::string("ab\0cd\n", 6), "P [abc] ? ", "ab"},
+		{"abc", "", std::string("\0cd\n", 4), "P [abc] ? ", "abc"},
 		// 39 characters are a whole line; more are cut and the rest of
 		// the line is discarded, never read as the next answer.
 		{"abc", "", std::string(39, 'x') + "\nnext\n", "P [abc] ? ", std::string(39, 'x'), "next\n"},

@@ -44,7 +44,9 @@
 //  - An answer line ends at a line feed; a carriage return just before it is
 //    part of the line end.  Only the first 39 characters of a longer line are
 //    kept and the rest of that line is discarded.  A last line without a line
-//    end still counts; a read error counts as end of input.
+//    end still counts; a read error counts as end of input.  The line is
+//    then read as a C string, whose text ends at a NUL byte: a line that
+//    starts with one is empty, so T_C and T_S keep their defaults too.
 //  - Only blanks and tabs are skipped before a number.  An integer is an
 //    optional sign and decimal digits and goes in as the low bits of its
 //    two's-complement value, whatever its length.  A real is a decimal number:

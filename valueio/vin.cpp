@@ -29,8 +29,9 @@ bool isblank(char c) { return c == ' ' || c == '\t'; }
 
 // Read one answer line into line, keeping its first VIO_LINE - 1
 // characters and discarding the rest.  The line end is a line feed, or a
-// carriage return and a line feed.  False at end of input or on a read
-// error, when no line is had.
+// carriage return and a line feed.  The answer is a C string, so its text,
+// whose length goes to len, ends at a NUL byte read from the line.  False
+// at end of input or on a read error, when no line is had.
 bool readline(char* line, int* len)
 {
 	// The prompt must be on the screen before the answer is awaited.
@@ -52,7 +53,7 @@ bool readline(char* line, int* len)
 		}
 	}
 	line[n] = '\0';
-	*len = n;
+	*len = static_cast<int>(std::strlen(line));
 	return any && !std::ferror(stdin);
 }
 
