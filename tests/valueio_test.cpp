@@ -389,9 +389,17 @@ TEST(Vpr, FiniteValuesRaiseNoFatalFlag)
 TEST(Vpr, ValuesThatAreNotFinite)
 {
 	const prcase cases[] = {
-		{of(INF), "lf", "inf"},          {of(-INF), "le", "-inf"},
-		{of(INF), "lE", "INF"},          {of(NaN), "lf", "nan"},
-		{of(INF), "%8.2lf", "     inf"}, {of(std::numeric_limits<float>::infinity()), "g", "inf"},
+		{of(INF), "lf", "inf"},
+		{of(-INF), "le", "-inf"},
+		{of(INF), "lE", "INF"},
+		{of(NaN), "lf", "nan"},
+		{of(INF), "%8.2lf", "     inf"},
+		{of(std::numeric_limits<float>::infinity()), "g", "inf"},
+		// A NaN shows its sign.
+		{of(-NaN), "lf", "-nan"},
+		{of(-NaN), "lE", "-NAN"},
+		{of(-NaN), "%6.1le", "  -nan"},
+		{of(-std::numeric_limits<float>::quiet_NaN()), "f", "-nan"},
 	};
 	expect_shown(cases);
 }

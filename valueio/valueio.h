@@ -33,7 +33,9 @@
 //    keep their meaning for the narrower integers.
 //  - Engineering notation of zero (an 'e' or 'E' conversion prints zero with
 //    an exponent) is "0 E0".  Values that are not finite never carry an
-//    exponent, so they show formatted printing's own "inf", "-inf", "nan".
+//    exponent, so they show formatted printing's own "inf", "-inf", "nan",
+//    and "-nan" for a NaN with its sign bit set ("INF", "-NAN" and so on
+//    for an upper-case conversion letter).
 //    Doubles below 1e-308 are scaled in two steps, so their mantissa still
 //    lies in [1, 1000).  For a whole format the engineering text keeps the
 //    literal text that stands before and after the conversion.
