@@ -16,6 +16,10 @@
 // "VIN ERROR" from vin(), and the routine returns without doing anything more.
 // Where this library had to choose, it chose as follows.
 //
+// Fewest decimals (ndec):
+//  - Every trial text is read back whole, never cut: its room holds 330
+//    characters, what "%.9f" of the largest double needs (79 would not).
+//
 // Display (vpr):
 //  - No value is ever shown cut.  The display room holds the longest text a
 //    bare conversion of any type can produce, commas included; a T_S text is
@@ -65,8 +69,9 @@
 //    visible on a terminal also when standard input is a pipe.
 //  - vin() leaves the caller's IEEE exception flags as they were.  cf(),
 //    ndec() and vpr() compute with the values they show and may raise flags
-//    (inexact, or invalid for a NaN), as formatted printing does; a caller
-//    that tests the flags clears them before its own computation.
+//    (inexact or underflow, or invalid for a NaN), as formatted printing
+//    does, but never overflow or division by zero; a caller that tests the
+//    flags clears them before its own computation.
 #ifndef VALUEIO_VALUEIO_H
 #define VALUEIO_VALUEIO_H
 
