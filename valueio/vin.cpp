@@ -2,6 +2,7 @@
 #include "valueio.h"
 
 #include "fpfault/fpfault.h"
+#include "types.h"
 
 #include <cfenv>
 #include <charconv>
@@ -24,8 +25,25 @@ union value {
 	double d;
 };
 
-bool isdig(char c) { return c >= '0' && c <= '9'; }
 bool isblank(char c) { return c == ' ' || c == '\t'; }
+
+// The index of the first character after the blanks and tabs at s.
+int skipblanks(const char* s, int n)
+{
+	int i = 0;
+	while (i < n && isblank(s[i]))
+		i++;
+	return i;
+}
+
+// Step over an optional sign at s[*i]; true when it is a minus.
+bool sign(const char* s, int n, int* i)
+{
+	bool neg = *i < n && s[*i] == '-';
+	if (*i < n && (s[*i] == '-' || s[*i] == '+'))
+		++*i;
+	return neg;
+}
 
 // Read one answer line into line, keeping its first VIO_LINE - 1
 // characters and discarding the rest.  The line end is a line feed, or a
@@ -61,12 +79,8 @@ bool readline(char* line, int* len)
 // 2^64: the low bits of its two's-complement value, whatever its length.
 bool scanint(const char* s, int n, std::uint64_t* out)
 {
-	int i = 0;
-	while (i < n && isblank(s[i]))
-		i++;
-	bool neg = i < n && s[i] == '-';
-	if (i < n && (s[i] == '-' || s[i] == '+'))
-		i++;
+	int i = skipblanks(s, n);
+	bool neg = sign(s, n, &i);
 	if (i >= n || !isdig(s[i]))
 		return false;
 	std::uint64_t x = 0;
@@ -83,13 +97,9 @@ bool scanint(const char* s, int n, std::uint64_t* out)
 // range it is an infinity of its sign or a zero.
 bool scanreal(const char* s, int n, double* out)
 {
-	int i = 0;
-	while (i < n && isblank(s[i]))
-		i++;
+	int i = skipblanks(s, n);
+	bool neg = sign(s, n, &i);
 	int start = i;
-	bool neg = i < n && s[i] == '-';
-	if (i < n && (s[i] == '-' || s[i] == '+'))
-		i++;
 	// The power of ten of the first significant digit, to tell an overflow
 	// from an underflow.
 	long mag = 0;
@@ -113,9 +123,7 @@ bool scanreal(const char* s, int n, double* out)
 		return false;
 	if (i < n && (s[i] == 'e' || s[i] == 'E')) {
 		int j = i + 1;
-		bool eneg = j < n && s[j] == '-';
-		if (j < n && (s[j] == '-' || s[j] == '+'))
-			j++;
+		bool eneg = sign(s, n, &j);
 		if (j < n && isdig(s[j])) {
 			long e = 0;
 			for (i = j; i < n && isdig(s[i]); i++)
@@ -124,13 +132,13 @@ bool scanreal(const char* s, int n, double* out)
 			mag += eneg ? -e : e;
 		}
 	}
-	// from_chars takes no '+' sign.
-	const char* from = s + start + (s[start] == '+');
+	// The magnitude is converted and the sign put on after: rounding to
+	// nearest is the same on both sides of zero.
 	double d = 0;
-	std::from_chars_result r = std::from_chars(from, s + i, d);
+	std::from_chars_result r = std::from_chars(s + start, s + i, d);
 	if (r.ec == std::errc::result_out_of_range)
 		d = mag > 0 ? HUGE_VAL : 0.0;
-	*out = neg && r.ec != std::errc{} ? -d : d;
+	*out = neg ? -d : d;
 	return true;
 }
 
@@ -141,29 +149,15 @@ std::uint64_t truncbits(double d)
 	if (!std::isfinite(d))
 		return 0;
 	// fmod is exact, and its result lies strictly within +-2^64.
-	double r = std::fmod(std::trunc(d), 18446744073709551616.0);
+	double r = std::fmod(std::trunc(d), 0x1p64);
 	return r < 0 ? 0 - static_cast<std::uint64_t>(-r) : static_cast<std::uint64_t>(r);
 }
 
-// The variable's width in bytes, by type code.
-std::size_t width(std::int8_t code)
-{
-	switch (code) {
-	case T_D:
-	case T_U: return 2;
-	case T_LD:
-	case T_LU:
-	case T_F: return 4;
-	case T_LF: return 8;
-	default: return 1;
-	}
-}
-
-// The low bits of x at the width of an integer or character type code.
-value narrow(std::int8_t code, std::uint64_t x)
+// The low bits of x at the width of a character or an integer type.
+value narrow(const type& t, std::uint64_t x)
 {
 	value v{};
-	switch (width(code)) {
+	switch (t.width) {
 	case 2: v.w = static_cast<std::uint16_t>(x); break;
 	case 4: v.l = static_cast<std::uint32_t>(x); break;
 	default: v.b = static_cast<std::uint8_t>(x); break;
@@ -171,45 +165,45 @@ value narrow(std::int8_t code, std::uint64_t x)
 	return v;
 }
 
-value convdef(std::int8_t code, double def)
+// A real at the width of a real type: a single is rounded to one.
+value realval(const type& t, double d)
 {
 	value v{};
-	if (code == T_F)
-		v.f = static_cast<float>(def);
-	else if (code == T_LF)
-		v.d = def;
+	if (single(t))
+		v.f = static_cast<float>(d);
 	else
-		v = narrow(code, truncbits(def));
+		v.d = d;
 	return v;
 }
 
+// The default converted to the variable's type.
+value convdef(const type& t, double def) { return t.form == kind::real ? realval(t, def) : narrow(t, truncbits(def)); }
+
 // The value an answer line holds, by the type's scan conversion.
-bool scan(std::int8_t code, const char* line, int n, value* v)
+bool scan(const type& t, const char* line, int n, value* v)
 {
-	std::uint64_t x;
-	double d;
-	switch (code) {
-	case T_C:
+	if (t.form == kind::character) {
 		if (n == 0)
 			return false;
 		v->c = line[0];
 		return true;
-	case T_F:
+	}
+	if (t.form == kind::real) {
+		double d;
 		if (!scanreal(line, n, &d))
 			return false;
-		// Read as a double, then rounded: a finite number beyond single
-		// range overflows here.
+		// Read as a double, then rounded to a single, where a finite
+		// number beyond single range overflows.
 		fpfault::clear();
-		v->f = fpfault::keep(static_cast<float>(d));
+		*v = fpfault::keep(realval(t, d));
 		fpfault::check();
 		return true;
-	case T_LF: return scanreal(line, n, &v->d);
-	default:
-		if (!scanint(line, n, &x))
-			return false;
-		*v = narrow(code, x);
-		return true;
 	}
+	std::uint64_t x;
+	if (!scanint(line, n, &x))
+		return false;
+	*v = narrow(t, x);
+	return true;
 }
 
 } // namespace
@@ -218,17 +212,17 @@ void vin(const char* prompt, void* var, const char* fmt, double def, const char*
 {
 	// The opening of the prompt.
 	std::printf("%s [", prompt);
-	// The type code; the closing part of the prompt is printed below.
-	std::int8_t code = cf(fmt);
+	// The type; the closing part of the prompt is printed below.
+	const type* t = typerow(cf(fmt));
 	char line[VIO_LINE];
 	int n;
 	// Misuse: nothing is read.
-	if (code < 0 || code > T_LF) {
+	if (!t) {
 		std::fputs("VIN ERROR\n", stdout);
 		return;
 	}
 	// A text is its own default, and no unit shows.
-	if (code == T_S) {
+	if (t->form == kind::text) {
 		char* text = static_cast<char*>(var);
 		std::printf("%s] ? ", text);
 		if (readline(line, &n) && n > 0)
@@ -242,15 +236,15 @@ void vin(const char* prompt, void* var, const char* fmt, double def, const char*
 	std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
 	// The prompt shows the converted default, which is also what an
 	// answer without a value stores.
-	value dv = convdef(code, def);
+	value dv = convdef(*t, def);
 	vpr("", &dv, fmt);
 	if (*unit)
 		std::printf(" %s] ? ", unit);
 	else
 		std::fputs("] ? ", stdout);
 	value got;
-	bool ok = readline(line, &n) && scan(code, line, n, &got);
-	std::memcpy(var, ok ? &got : &dv, width(code));
+	bool ok = readline(line, &n) && scan(*t, line, n, &got);
+	std::memcpy(var, ok ? &got : &dv, static_cast<std::size_t>(t->width));
 	std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
 }
 
