@@ -208,6 +208,9 @@ int firsttrial(double a, char letter)
 	return digits == 1 ? 0 : digits;
 }
 
+// x held at the precision of a real type: rounded to single for a single.
+double hold(double x, bool single) { return single ? static_cast<double>(static_cast<float>(x)) : x; }
+
 // The fewest decimals with which v prints by the letter and reads back
 // within the tolerance; a single is judged at single precision.
 int fewest(double v, char letter, bool single)
@@ -223,7 +226,7 @@ int fewest(double v, char letter, bool single)
 		// A read-back that rounds to a single infinity never passes; it is
 		// not rounded, which would raise the overflow flag.
 		if (single)
-			back = back < SINGLE_OVERFLOW ? static_cast<double>(static_cast<float>(back)) : HUGE_VAL;
+			back = back < SINGLE_OVERFLOW ? hold(back, true) : HUGE_VAL;
 		if (std::fabs(back - a) < TOLERANCE)
 			return i;
 	}
@@ -436,9 +439,6 @@ void group(text* t, int a, int b)
 	t->len += ncomma;
 }
 
-// x held at the precision of a real type: rounded to single for a single.
-double hold(double x, bool single) { return single ? static_cast<double>(static_cast<float>(x)) : x; }
-
 // Engineering notation: the mantissa of v with an exponent that is a
 // multiple of 3.  Zero gives a zero mantissa with exponent 0.  The mantissa
 // is held at v's own precision after every step, so a single is scaled at
@@ -476,8 +476,8 @@ bool realbody(const type& t, const conv* c, const void* value, text* b)
 	if (c->fewest) {
 		// A finite number printed by 'e' or 'E' carries an exponent
 		// whatever its decimals, so any count serves and ndec is spared.
-		bool always = (c->letter == 'e' || c->letter == 'E') && std::isfinite(v);
-		took(b, realtext(b->s, b->cap, v, c->letter, always ? 0 : fewest(v, c->letter, sgl)));
+		bool alwaysexp = (c->letter == 'e' || c->letter == 'E') && std::isfinite(v);
+		took(b, realtext(b->s, b->cap, v, c->letter, alwaysexp ? 0 : fewest(v, c->letter, sgl)));
 	} else {
 		char cv[CONV_ROOM];
 		mkconv(cv, c);
