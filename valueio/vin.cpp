@@ -127,6 +127,8 @@ bool scanreal(const char* s, int n, double* out)
 		if (j < n && isdig(s[j])) {
 			long e = 0;
 			for (i = j; i < n && isdig(s[i]); i++)
+				// Only whether the number is large or small matters, so
+				// the exponent stops growing long before it could overflow.
 				if (e < 100000)
 					e = e * 10 + (s[i] - '0');
 			mag += eneg ? -e : e;
