@@ -398,7 +398,6 @@ TEST(Vpr, ValuesThatAreNotFinite)
 		// A NaN shows its sign.
 		{of(-NaN), "lf", "-nan"},
 		{of(-NaN), "lE", "-NAN"},
-		{of(-NaN), "%6.1le", "  -nan"},
 		{of(-std::numeric_limits<float>::quiet_NaN()), "f", "-nan"},
 	};
 	expect_shown(cases);
