@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -257,7 +258,9 @@ long intof(const type& t, const void* value)
 	default:
 		if (t.issigned)
 			return *static_cast<const std::int32_t*>(value);
-		return *static_cast<const std::uint32_t*>(value);
+		// Where long has 32 bits the top half of the range wraps; the
+		// unsigned conversions read the bits back as they were.
+		return static_cast<long>(*static_cast<const std::uint32_t*>(value));
 	}
 }
 
@@ -379,7 +382,7 @@ bool parse(const char* fmt, const type& t, conv* c)
 	const char* mod = p;
 	while (*p && std::strchr("hlLqjzt", *p))
 		p++;
-	long nmod = p - mod;
+	std::ptrdiff_t nmod = p - mod;
 	// The written modifiers are the library's business: a long for the
 	// 32-bit integers, 'h' or "hh" kept for the others as written, nothing
 	// for a text or a real, which is printed as a double.
