@@ -24,30 +24,31 @@ struct type {
 	// and stored at this width, a real is a single (4) or a double (8).  A
 	// text is a terminated text of any length (0).
 	int width;
-	bool issigned;       // a character or integer widened with its sign
-	bool grouped;        // commas between the integer digits of its display
-	bool aslong;         // printed as a long ("l"); the other characters and
-			     // integers as an int, with the format's 'h' or "hh"
+	bool issigned; // a character or integer widened with its sign
+	bool grouped;  // commas between the integer digits of its display
+	// Printed as a long ("l"); the other characters and integers are
+	// printed as an int, with the format's own 'h' or "hh".
+	bool aslong;
 	const char* letters; // the conversion letters that suit it
 };
 
 // The conversion letters of the reals.
 inline constexpr char REAL_LETTERS[] = "eEfFgG";
 
-// A 'c' conversion reads an int, so it does not suit the 32-bit integers,
-// which are printed as longs.
+// In the order of the type codes; the columns are form, width, issigned,
+// grouped, aslong and letters.  A 'c' conversion reads an int, so it does
+// not suit the 32-bit integers, which are printed as longs.
 inline constexpr type TYPES[] = {
-	//         form          width signed grouped long  letters
-	/* T_C  */ {kind::character, 1, true, false, false, "cdiouxX"},
-	/* T_S  */ {kind::text, 0, false, false, false, "s"},
-	/* T_HD */ {kind::integer, 1, true, false, false, "cdiouxX"},
-	/* T_HU */ {kind::integer, 1, false, false, false, "cdiouxX"},
-	/* T_D  */ {kind::integer, 2, true, true, false, "cdiouxX"},
-	/* T_U  */ {kind::integer, 2, false, true, false, "cdiouxX"},
-	/* T_LD */ {kind::integer, 4, true, true, true, "diouxX"},
-	/* T_LU */ {kind::integer, 4, false, true, true, "diouxX"},
-	/* T_F  */ {kind::real, 4, false, true, false, REAL_LETTERS},
-	/* T_LF */ {kind::real, 8, false, true, false, REAL_LETTERS},
+	{kind::character, 1, true, false, false, "cdiouxX"}, // T_C
+	{kind::text, 0, false, false, false, "s"},           // T_S
+	{kind::integer, 1, true, false, false, "cdiouxX"},   // T_HD
+	{kind::integer, 1, false, false, false, "cdiouxX"},  // T_HU
+	{kind::integer, 2, true, true, false, "cdiouxX"},    // T_D
+	{kind::integer, 2, false, true, false, "cdiouxX"},   // T_U
+	{kind::integer, 4, true, true, true, "diouxX"},      // T_LD
+	{kind::integer, 4, false, true, true, "diouxX"},     // T_LU
+	{kind::real, 4, false, true, false, REAL_LETTERS},   // T_F
+	{kind::real, 8, false, true, false, REAL_LETTERS},   // T_LF
 };
 static_assert(sizeof TYPES / sizeof TYPES[0] == T_LF + 1, "one row for every type code");
 
