@@ -194,10 +194,14 @@ bool scan(const type& t, const char* line, int n, value* v)
 		double d;
 		if (!scanreal(line, n, &d))
 			return false;
+		if (!single(t)) {
+			v->d = d;
+			return true;
+		}
 		// Read as a double, then rounded to a single, where a finite
 		// number beyond single range overflows.
 		fpfault::clear();
-		*v = fpfault::keep(realval(t, d));
+		v->f = fpfault::keep(static_cast<float>(d));
 		fpfault::check();
 		return true;
 	}
