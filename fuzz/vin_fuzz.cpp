@@ -107,7 +107,7 @@ void convdefault(unsigned char* to, std::int8_t code, double def)
 
 struct line {
 	bool had;         // a line was read (not end of input)
-	std::string kept; // its first 39 characters, line end removed
+	std::string kept; // its first 39 characters, line end removed, to a NUL
 };
 
 // Cut the next line off the input.
@@ -126,7 +126,11 @@ line nextline(std::string* in)
 		if (!raw.empty() && raw.back() == '\r')
 			raw.pop_back();
 	}
+	// The answer is a C string: its text ends at a NUL byte.
 	l.kept = raw.substr(0, LINE);
+	std::size_t nul = l.kept.find('\0');
+	if (nul != std::string::npos)
+		l.kept.erase(nul);
 	return l;
 }
 

@@ -356,12 +356,49 @@ TEST(Vpr, EngineeringNotation)
 	expect_shown(cases);
 }
 
+// vpr computes with the value it shows, but a finite value never raises a
+// flag that the fault layer treats as fatal: the scaling of the tiniest
+// doubles to their engineering mantissa least of all.
+TEST(Vpr, FiniteValuesRaiseNoFatalFlag)
+{
+	const prcase cases[] = {
+		{of(1e-310), "le", "100 E-312"},
+		{of(-1e-320), "%le", "-9.999888672 E-321"},
+		{of(std::numeric_limits<double>::denorm_min()), "lg", "4.940656458 E-324"},
+		{of(DBL_MIN / 2), "le", "11.125369293 E-309"},
+		{of(1e-308), "le", "10 E-309"},
+		{of(DBL_MAX), "le", "179.769313486 E306"},
+		{of(0.0), "le", "0 E0"},
+		{of(std::numeric_limits<float>::denorm_min()), "e", "1.4012985 E-45"},
+		// Trials of the largest singles read back beyond the single range.
+		{of(FLT_MAX), "g", "340.28235 E36"},
+		{of(-FLT_MAX), "G", "-340.28235 E36"},
+	};
+	for (const prcase& c : cases) {
+		std::feclearexcept(FE_ALL_EXCEPT);
+		EXPECT_EQ(shown(c.v, c.fmt), c.out) << c.fmt;
+		EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID), 0) << c.out;
+	}
+	// ndec on its own, with the letter whose trials vpr skips.
+	std::feclearexcept(FE_ALL_EXCEPT);
+	EXPECT_EQ(ndec(of(FLT_MAX).b, "e"), 7);
+	EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID), 0);
+	std::feclearexcept(FE_ALL_EXCEPT);
+}
+
 TEST(Vpr, ValuesThatAreNotFinite)
 {
 	const prcase cases[] = {
-		{of(INF), "lf", "inf"},          {of(-INF), "le", "-inf"},
-		{of(INF), "lE", "INF"},          {of(NaN), "lf", "nan"},
-		{of(INF), "%8.2lf", "     inf"}, {of(std::numeric_limits<float>::infinity()), "g", "inf"},
+		{of(INF), "lf", "inf"},
+		{of(-INF), "le", "-inf"},
+		{of(INF), "lE", "INF"},
+		{of(NaN), "lf", "nan"},
+		{of(INF), "%8.2lf", "     inf"},
+		{of(std::numeric_limits<float>::infinity()), "g", "inf"},
+		// A NaN shows its sign.
+		{of(-NaN), "lf", "-nan"},
+		{of(-NaN), "lE", "-NAN"},
+		{of(-std::numeric_limits<float>::quiet_NaN()), "f", "-nan"},
 	};
 	expect_shown(cases);
 }
@@ -610,6 +647,13 @@ TEST(Vin, Integers)
 		{"c", 65, "", "xyz\n", "A] ? ", of('x')},
 		{"c", 65, "", "", "A] ? ", of('A')},
 		{"c", 65, "", "\r\n", "A] ? ", of('A')},
+		// The answer is a C string: a NUL byte ends its text.
+		{"c", 65, "", std::string("\0x\n", 3), "A] ? ", of('A')},
+		{"hu", 3, "",
+	         std::string("\0"
+	                     "5\n",
+	                     3),
+	         "3] ? ", of(std::uint8_t{3})},
 		{"c", 65 + 256, "", "\n", "A] ? ", of('A')},
 	};
 	expect_read(i8, 1);
@@ -644,6 +688,7 @@ TEST(Vin, Texts)
 		{"abc", "", "a\rb\n", "P [abc] ? ", "a\rb"},
 		{"abc", "", "last", "P [abc] ? ", "last"},
 		{"abc", "", std::string("ab\0cd\n", 6), "P [abc] ? ", "ab"},
+		{"abc", "", std::string("\0cd\n", 4), "P [abc] ? ", "abc"},
 		// 39 characters are a whole line; more are cut and the rest of
 		// the line is discarded, never read as the next answer.
 		{"abc", "", std::string(39, 'x') + "\nnext\n", "P [abc] ? ", std::string(39, 'x'), "next\n"},

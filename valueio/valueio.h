@@ -16,6 +16,10 @@
 // "VIN ERROR" from vin(), and the routine returns without doing anything more.
 // Where this library had to choose, it chose as follows.
 //
+// Fewest decimals (ndec):
+//  - Every trial text is read back whole, never cut: its room holds 330
+//    characters, what "%.9f" of the largest double needs (79 would not).
+//
 // Display (vpr):
 //  - No value is ever shown cut.  The display room holds the longest text a
 //    bare conversion of any type can produce, commas included; a T_S text is
@@ -33,7 +37,9 @@
 //    keep their meaning for the narrower integers.
 //  - Engineering notation of zero (an 'e' or 'E' conversion prints zero with
 //    an exponent) is "0 E0".  Values that are not finite never carry an
-//    exponent, so they show formatted printing's own "inf", "-inf", "nan".
+//    exponent, so they show formatted printing's own "inf", "-inf", "nan",
+//    and "-nan" for a NaN with its sign bit set ("INF", "-NAN" and so on
+//    for an upper-case conversion letter).
 //    Doubles below 1e-308 are scaled in two steps, so their mantissa still
 //    lies in [1, 1000).  For a whole format the engineering text keeps the
 //    literal text that stands before and after the conversion.
@@ -44,7 +50,9 @@
 //  - An answer line ends at a line feed; a carriage return just before it is
 //    part of the line end.  Only the first 39 characters of a longer line are
 //    kept and the rest of that line is discarded.  A last line without a line
-//    end still counts; a read error counts as end of input.
+//    end still counts; a read error counts as end of input.  The line is
+//    then read as a C string, whose text ends at a NUL byte: a line that
+//    starts with one is empty, so T_C and T_S keep their defaults too.
 //  - Only blanks and tabs are skipped before a number.  An integer is an
 //    optional sign and decimal digits and goes in as the low bits of its
 //    two's-complement value, whatever its length.  A real is a decimal number:
@@ -61,8 +69,9 @@
 //    visible on a terminal also when standard input is a pipe.
 //  - vin() leaves the caller's IEEE exception flags as they were.  cf(),
 //    ndec() and vpr() compute with the values they show and may raise flags
-//    (inexact, or invalid for a NaN), as formatted printing does; a caller
-//    that tests the flags clears them before its own computation.
+//    (inexact or underflow, or invalid for a NaN), as formatted printing
+//    does, but never overflow or division by zero; a caller that tests the
+//    flags clears them before its own computation.
 #ifndef VALUEIO_VALUEIO_H
 #define VALUEIO_VALUEIO_H
 

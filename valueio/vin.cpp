@@ -3,6 +3,7 @@
 
 #include "fpfault/fpfault.h"
 #include "readreal.h"
+#include "types.h"
 
 #include <cfenv>
 #include <cmath>
@@ -24,13 +25,31 @@ union value {
 	double d;
 };
 
-bool isdig(char c) { return c >= '0' && c <= '9'; }
 bool isblank(char c) { return c == ' ' || c == '\t'; }
+
+// The index of the first character after the blanks and tabs at s.
+int skipblanks(const char* s, int n)
+{
+	int i = 0;
+	while (i < n && isblank(s[i]))
+		i++;
+	return i;
+}
+
+// Step over an optional sign at s[*i]; true when it is a minus.
+bool sign(const char* s, int n, int* i)
+{
+	bool neg = *i < n && s[*i] == '-';
+	if (*i < n && (s[*i] == '-' || s[*i] == '+'))
+		++*i;
+	return neg;
+}
 
 // Read one answer line into line, keeping its first VIO_LINE - 1
 // characters and discarding the rest.  The line end is a line feed, or a
-// carriage return and a line feed.  False at end of input or on a read
-// error, when no line is had.
+// carriage return and a line feed.  The answer is a C string, so its text,
+// whose length goes to len, ends at a NUL byte read from the line.  False
+// at end of input or on a read error, when no line is had.
 bool readline(char* line, int* len)
 {
 	// The prompt must be on the screen before the answer is awaited.
@@ -52,7 +71,7 @@ bool readline(char* line, int* len)
 		}
 	}
 	line[n] = '\0';
-	*len = n;
+	*len = static_cast<int>(std::strlen(line));
 	return any && !std::ferror(stdin);
 }
 
@@ -60,12 +79,8 @@ bool readline(char* line, int* len)
 // 2^64: the low bits of its two's-complement value, whatever its length.
 bool scanint(const char* s, int n, std::uint64_t* out)
 {
-	int i = 0;
-	while (i < n && isblank(s[i]))
-		i++;
-	bool neg = i < n && s[i] == '-';
-	if (i < n && (s[i] == '-' || s[i] == '+'))
-		i++;
+	int i = skipblanks(s, n);
+	bool neg = sign(s, n, &i);
 	if (i >= n || !isdig(s[i]))
 		return false;
 	std::uint64_t x = 0;
@@ -82,12 +97,9 @@ bool scanint(const char* s, int n, std::uint64_t* out)
 // range it is an infinity of its sign, below it a zero or a subnormal.
 bool scanreal(const char* s, int n, double* out)
 {
-	int i = 0;
-	while (i < n && isblank(s[i]))
-		i++;
+	int i = skipblanks(s, n);
+	bool neg = sign(s, n, &i);
 	int start = i;
-	if (i < n && (s[i] == '-' || s[i] == '+'))
-		i++;
 	bool point = false;
 	int digits = 0;
 	for (; i < n && (isdig(s[i]) || (s[i] == '.' && !point)); i++) {
@@ -100,16 +112,18 @@ bool scanreal(const char* s, int n, double* out)
 		return false;
 	if (i < n && (s[i] == 'e' || s[i] == 'E')) {
 		int j = i + 1;
-		if (j < n && (s[j] == '-' || s[j] == '+'))
-			j++;
+		sign(s, n, &j);
 		if (j < n && isdig(s[j])) {
 			i = j;
 			while (i < n && isdig(s[i]))
 				i++;
 		}
 	}
+	// The magnitude is converted and the sign put on after: rounding to
+	// nearest is the same on both sides of zero.
 	static_assert(VIO_LINE <= READREAL_ROOM);
-	*out = readreal(s + start, i - start);
+	double d = readreal(s + start, i - start);
+	*out = neg ? -d : d;
 	return true;
 }
 
@@ -120,29 +134,15 @@ std::uint64_t truncbits(double d)
 	if (!std::isfinite(d))
 		return 0;
 	// fmod is exact, and its result lies strictly within +-2^64.
-	double r = std::fmod(std::trunc(d), 18446744073709551616.0);
+	double r = std::fmod(std::trunc(d), 0x1p64);
 	return r < 0 ? 0 - static_cast<std::uint64_t>(-r) : static_cast<std::uint64_t>(r);
 }
 
-// The variable's width in bytes, by type code.
-std::size_t width(std::int8_t code)
-{
-	switch (code) {
-	case T_D:
-	case T_U: return 2;
-	case T_LD:
-	case T_LU:
-	case T_F: return 4;
-	case T_LF: return 8;
-	default: return 1;
-	}
-}
-
-// The low bits of x at the width of an integer or character type code.
-value narrow(std::int8_t code, std::uint64_t x)
+// The low bits of x at the width of a character or an integer type.
+value narrow(const type& t, std::uint64_t x)
 {
 	value v{};
-	switch (width(code)) {
+	switch (t.width) {
 	case 2: v.w = static_cast<std::uint16_t>(x); break;
 	case 4: v.l = static_cast<std::uint32_t>(x); break;
 	default: v.b = static_cast<std::uint8_t>(x); break;
@@ -150,45 +150,49 @@ value narrow(std::int8_t code, std::uint64_t x)
 	return v;
 }
 
-value convdef(std::int8_t code, double def)
+// A real at the width of a real type: a single is rounded to one.
+value realval(const type& t, double d)
 {
 	value v{};
-	if (code == T_F)
-		v.f = static_cast<float>(def);
-	else if (code == T_LF)
-		v.d = def;
+	if (single(t))
+		v.f = static_cast<float>(d);
 	else
-		v = narrow(code, truncbits(def));
+		v.d = d;
 	return v;
 }
 
+// The default converted to the variable's type.
+value convdef(const type& t, double def) { return t.form == kind::real ? realval(t, def) : narrow(t, truncbits(def)); }
+
 // The value an answer line holds, by the type's scan conversion.
-bool scan(std::int8_t code, const char* line, int n, value* v)
+bool scan(const type& t, const char* line, int n, value* v)
 {
-	std::uint64_t x;
-	double d;
-	switch (code) {
-	case T_C:
+	if (t.form == kind::character) {
 		if (n == 0)
 			return false;
 		v->c = line[0];
 		return true;
-	case T_F:
+	}
+	if (t.form == kind::real) {
+		double d;
 		if (!scanreal(line, n, &d))
 			return false;
-		// Read as a double, then rounded: a finite number beyond single
-		// range overflows here.
+		if (!single(t)) {
+			v->d = d;
+			return true;
+		}
+		// Read as a double, then rounded to a single, where a finite
+		// number beyond single range overflows.
 		fpfault::clear();
 		v->f = fpfault::keep(static_cast<float>(d));
 		fpfault::check();
 		return true;
-	case T_LF: return scanreal(line, n, &v->d);
-	default:
-		if (!scanint(line, n, &x))
-			return false;
-		*v = narrow(code, x);
-		return true;
 	}
+	std::uint64_t x;
+	if (!scanint(line, n, &x))
+		return false;
+	*v = narrow(t, x);
+	return true;
 }
 
 } // namespace
@@ -197,17 +201,17 @@ void vin(const char* prompt, void* var, const char* fmt, double def, const char*
 {
 	// The opening of the prompt.
 	std::printf("%s [", prompt);
-	// The type code; the closing part of the prompt is printed below.
-	std::int8_t code = cf(fmt);
+	// The type; the closing part of the prompt is printed below.
+	const type* t = typerow(cf(fmt));
 	char line[VIO_LINE];
 	int n;
 	// Misuse: nothing is read.
-	if (code < 0 || code > T_LF) {
+	if (!t) {
 		std::fputs("VIN ERROR\n", stdout);
 		return;
 	}
 	// A text is its own default, and no unit shows.
-	if (code == T_S) {
+	if (t->form == kind::text) {
 		char* text = static_cast<char*>(var);
 		std::printf("%s] ? ", text);
 		if (readline(line, &n) && n > 0)
@@ -216,21 +220,23 @@ void vin(const char* prompt, void* var, const char* fmt, double def, const char*
 	}
 	// The caller's floating-point flags are left as they were: converting
 	// the default, showing it and testing the answer for a fault may raise
-	// and clear flags on the way.
-	std::fexcept_t flags;
-	std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+	// and clear flags on the way.  They are read and raised again as a plain
+	// set: the exception-flag objects of some C libraries (MinGW-w64's) put
+	// back wrong bits into the SSE control register, unmasking its traps.
+	int flags = std::fetestexcept(FE_ALL_EXCEPT);
 	// The prompt shows the converted default, which is also what an
 	// answer without a value stores.
-	value dv = convdef(code, def);
+	value dv = convdef(*t, def);
 	vpr("", &dv, fmt);
 	if (*unit)
 		std::printf(" %s] ? ", unit);
 	else
 		std::fputs("] ? ", stdout);
 	value got;
-	bool ok = readline(line, &n) && scan(code, line, n, &got);
-	std::memcpy(var, ok ? &got : &dv, width(code));
-	std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+	bool ok = readline(line, &n) && scan(*t, line, n, &got);
+	std::memcpy(var, ok ? &got : &dv, static_cast<std::size_t>(t->width));
+	std::feclearexcept(FE_ALL_EXCEPT);
+	std::feraiseexcept(flags);
 }
 
 } // namespace valueio

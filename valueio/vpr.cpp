@@ -1,4 +1,5 @@
 // Type classification (cf), fewest decimals (ndec) and display (vpr).
+#include "types.h"
 #include "valueio.h"
 
 #include "readreal.h"
@@ -6,6 +7,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,8 +19,10 @@ namespace {
 // ndec's read-back tolerance: an absolute difference that must be beaten,
 // not met.
 constexpr double TOLERANCE = 1e-9;
-// Decimal counts tried by ndec; one more than the last means none passed.
-constexpr int MAX_DECIMALS = 9;
+// ndec tries the decimal counts 0 to LAST_TRIAL and answers NONE_PASSES when
+// none of them reads back.
+constexpr int LAST_TRIAL = 9;
+constexpr int NONE_PASSES = LAST_TRIAL + 1;
 
 // Trial text of ndec: "%.9f" of the largest double needs a sign, 309 integer
 // digits, the point and nine decimals.
@@ -33,18 +37,77 @@ constexpr int DISP_ROOM = 512;
 constexpr int CONV_ROOM = VIO_FMT_ROOM + 4;
 // Widths and precisions beyond this cannot fit the display room anyway.
 constexpr int MAX_FIELD = DISP_ROOM;
+// The exponent of engineering notation: " E", a sign and an int's digits.
+constexpr int EXP_ROOM = 16;
+// The shortest text of a double that reads back exactly, in scientific
+// notation: at most 17 digits, the point, 'e', a sign and 3 digits.
+constexpr int SHORTEST_ROOM = 32;
 
-constexpr char REAL_LETTERS[] = "eEfFgG";
+// A finite double is m * 2^(field - EXP_SHIFT), where field is its biased
+// exponent and m its significand with the implicit bit (none below the
+// normal range, whose field counts as 1).
+constexpr int MANT_BITS = std::numeric_limits<double>::digits - 1;
+constexpr int EXP_SHIFT = std::numeric_limits<double>::max_exponent - 1 + MANT_BITS;
+// Every integer up to 2^53 is a double.
+constexpr std::uint64_t EXACT_INTS = std::uint64_t{1} << std::numeric_limits<double>::digits;
+// From 2^24 up, neighbouring doubles lie further apart than the tolerance.
+constexpr double BEYOND_TOLERANCE = 0x1p24;
 
-// Powers of ten for the decimal counts ndec tries, exact as doubles.
-constexpr double P10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-constexpr std::uint64_t U10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+// The least double that rounds to a single infinity: the largest single
+// plus half its last place, a tie that rounds to the even 2^128.
+constexpr double SINGLE_OVERFLOW = 0x1.ffffffp127;
 
-__extension__ typedef unsigned __int128 u128;
+// Below 1e-308, 10^-e overflows.  1e18 is exact and lifts any subnormal
+// into the normal range, where the rest of the scale fits.
+constexpr double LIFT = 1e18;
+constexpr int LIFT_DIGITS = 18;
+
+// Powers of ten for the decimal counts ndec tries, exact also as doubles.
+constexpr std::uint64_t POW10[LAST_TRIAL + 1] = {1,      10,      100,      1000,      10000,
+                                                 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// An unsigned 128-bit number as two 64-bit halves, for the exact products
+// of fixedback on targets without a 128-bit integer type.
+struct wide {
+	std::uint64_t hi;
+	std::uint64_t lo;
+};
+
+// The exact product a * b, by 32-bit halves.
+wide mulwide(std::uint64_t a, std::uint64_t b)
+{
+	constexpr std::uint64_t M32 = 0xffffffffU;
+	std::uint64_t a0 = a & M32, a1 = a >> 32, b0 = b & M32, b1 = b >> 32;
+	std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+	std::uint64_t mid = (p00 >> 32) + (p01 & M32) + (p10 & M32);
+	return {p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32), (mid << 32) | (p00 & M32)};
+}
+
+// Bit k (0 <= k < 128) of n.
+bool bitof(wide n, int k) { return k < 64 ? ((n.lo >> k) & 1U) != 0 : ((n.hi >> (k - 64)) & 1U) != 0; }
+
+// Whether any of the bits below bit k (0 <= k < 128) of n is set.
+bool anybelow(wide n, int k)
+{
+	if (k <= 0)
+		return false;
+	if (k < 64)
+		return (n.lo & ((std::uint64_t{1} << k) - 1)) != 0;
+	if (n.lo != 0)
+		return true;
+	return k > 64 && (n.hi & ((std::uint64_t{1} << (k - 64)) - 1)) != 0;
+}
+
+// n shifted right by s (0 < s < 128).
+wide shiftdown(wide n, int s)
+{
+	if (s >= 64)
+		return {0, n.hi >> (s - 64)};
+	return {n.hi >> s, (n.lo >> s) | (n.hi << (64 - s))};
+}
 
 bool has(const char* s, char c) { return std::strchr(s, c) != nullptr; }
 bool hasany(const char* s, const char* set) { return std::strpbrk(s, set) != nullptr; }
-bool isdig(char c) { return c >= '0' && c <= '9'; }
 
 // Print v by a real conversion letter with the given precision, exactly as
 // formatted printing does, into out.  The locale-free conversion gives the
@@ -73,35 +136,38 @@ int realtext(char* out, int cap, double v, char letter, int prec)
 
 // The text of a >= 0 printed with i decimals of the 'f' conversion, read
 // back, by exact integer arithmetic instead of printing: a = m / 2^s, the
-// text holds m * 10^i / 2^s rounded half to even, and a text of at most 2^53
-// units of 10^-i reads back by one correctly rounded division.  Returns -1
-// for the texts that must be printed and read.
+// text holds m * 10^i / 2^s rounded half to even, and a text of at most
+// EXACT_INTS units of 10^-i reads back by one correctly rounded division.
+// Returns -1 for the texts that must be printed and read.
 double fixedback(double a, int i)
 {
 	std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
-	int be = static_cast<int>(bits >> 52);
-	std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+	int be = static_cast<int>(bits >> MANT_BITS);
+	std::uint64_t m = bits & ((std::uint64_t{1} << MANT_BITS) - 1);
 	if (be == 0)
 		be = 1; // subnormal: no implicit bit
 	else
-		m |= std::uint64_t{1} << 52;
-	int s = 1075 - be;
+		m |= std::uint64_t{1} << MANT_BITS;
+	int s = EXP_SHIFT - be;
 	if (s <= 0)
 		return a; // an integer prints and reads back exactly
 	std::uint64_t r = 0;
-	// Below 2^-128 * 2^53 nothing survives even nine decimals.
+	// The product m * 10^i has fewer than 128 bits; shifted by 128 or more
+	// (a below 2^-128 * 2^53) nothing survives even nine decimals.
 	if (s < 128) {
-		u128 n = static_cast<u128>(m) * U10[i];
-		u128 q = n >> s;
-		u128 rem = n - (q << s);
-		u128 half = static_cast<u128>(1) << (s - 1);
-		if (rem > half || (rem == half && (q & 1)))
-			q++;
-		if (q > (u128{1} << 53))
+		wide n = mulwide(m, POW10[i]);
+		wide q = shiftdown(n, s);
+		// Round half to even: the first bit shifted out against the rest.
+		if (bitof(n, s - 1) && (anybelow(n, s - 1) || (q.lo & 1U) != 0)) {
+			q.lo++;
+			if (q.lo == 0)
+				q.hi++;
+		}
+		if (q.hi != 0 || q.lo > EXACT_INTS)
 			return -1;
-		r = static_cast<std::uint64_t>(q);
+		r = q.lo;
 	}
-	return static_cast<double>(r) / P10[i];
+	return static_cast<double>(r) / static_cast<double>(POW10[i]);
 }
 
 // The trial text of ndec: a >= 0 printed with precision i, read back as the
@@ -123,15 +189,14 @@ double readback(double a, char letter, int i)
 }
 
 // The first precision worth a trial for the double a with an 'e' or 'g'
-// letter.  From 2^24 up, neighbouring doubles lie further apart than the
-// tolerance, so only a text that reads back exactly can pass, and such a
-// text has at least as many significant digits as the shortest one that
-// reads back exactly.
+// letter.  Beyond the tolerance's reach only a text that reads back exactly
+// can pass, and such a text has at least as many significant digits as the
+// shortest one that reads back exactly.
 int firsttrial(double a, char letter)
 {
-	if (letter == 'f' || letter == 'F' || !(a >= 0x1p24))
+	if (letter == 'f' || letter == 'F' || !(a >= BEYOND_TOLERANCE))
 		return 0;
-	char t[32];
+	char t[SHORTEST_ROOM];
 	std::to_chars_result r = std::to_chars(t, t + sizeof t, a, std::chars_format::scientific);
 	const char* e = static_cast<const char*>(std::memchr(t, 'e', static_cast<std::size_t>(r.ptr - t)));
 	int digits = e == t + 1 ? 1 : static_cast<int>(e - t) - 1; // "d" or "d.ddd"
@@ -140,6 +205,61 @@ int firsttrial(double a, char letter)
 	if (letter == 'e' || letter == 'E')
 		return digits - 1;
 	return digits == 1 ? 0 : digits;
+}
+
+// x held at the precision of a real type: rounded to single for a single.
+double hold(double x, bool single) { return single ? static_cast<double>(static_cast<float>(x)) : x; }
+
+// The fewest decimals with which v prints by the letter and reads back
+// within the tolerance; a single is judged at single precision.
+int fewest(double v, char letter, bool single)
+{
+	// An infinity or a NaN never reads back within any distance.
+	if (!std::isfinite(v))
+		return NONE_PASSES;
+	// The sign plays no part in the distance.
+	double a = std::fabs(v);
+	int first = single ? 0 : firsttrial(a, letter);
+	for (int i = first; i <= LAST_TRIAL; i++) {
+		double back = readback(a, letter, i);
+		// A read-back that rounds to a single infinity never passes; it is
+		// not rounded, which would raise the overflow flag.
+		if (single)
+			back = back < SINGLE_OVERFLOW ? hold(back, true) : HUGE_VAL;
+		if (std::fabs(back - a) < TOLERANCE)
+			return i;
+	}
+	return NONE_PASSES;
+}
+
+// The real at value: a single, widened, or a double.
+double realof(bool single, const void* value)
+{
+	return single ? static_cast<double>(*static_cast<const float*>(value)) : *static_cast<const double*>(value);
+}
+
+// A character or an integer at its type's width, widened with its sign or
+// with zeros.
+long intof(const type& t, const void* value)
+{
+	switch (t.width) {
+	case 1:
+		// The byte is widened with its sign on purpose where the type is
+		// signed.
+		if (t.issigned)
+			return *static_cast<const signed char*>(value); // NOLINT(bugprone-signed-char-misuse)
+		return *static_cast<const unsigned char*>(value);
+	case 2:
+		if (t.issigned)
+			return *static_cast<const std::int16_t*>(value);
+		return *static_cast<const std::uint16_t*>(value);
+	default:
+		if (t.issigned)
+			return *static_cast<const std::int32_t*>(value);
+		// Where long has 32 bits the top half of the range wraps; the
+		// unsigned conversions read the bits back as they were.
+		return static_cast<long>(*static_cast<const std::uint32_t*>(value));
+	}
 }
 
 // Bounded text under construction; ok turns false at the first piece that
@@ -160,6 +280,13 @@ void put(text* t, const char* s, int n)
 	std::memcpy(t->s + t->len, s, static_cast<std::size_t>(n));
 	t->len += n;
 	t->s[t->len] = '\0';
+}
+
+// Take n characters that were printed into t->s, or -1 for a failed print.
+void took(text* t, int n)
+{
+	t->ok = t->ok && n >= 0 && n < t->cap;
+	t->len = t->ok ? n : 0;
 }
 
 // Literal text of a format, "%%" printing as one '%'.  The caller has
@@ -186,31 +313,56 @@ bool hasconv(const char* s)
 	return false;
 }
 
-// One conversion of a working format taken apart.  The value is always
-// printed by a conversion that vpr rebuilds from these pieces, so the
-// argument it passes is the one the conversion reads.
+// A type format taken apart, bare or whole, into everything the display
+// needs.  The value is always printed by a conversion that vpr rebuilds
+// from these pieces, so the argument it passes is the one the conversion
+// reads.
 struct conv {
-	const char* pre; // literal text before the '%'
+	const char* pre; // literal text before the '%' (a bare conversion: none)
 	const char* preend;
 	const char* head; // flags, width and precision as written
 	int nhead;
-	char mod[3];      // "h" or "hh" when written so, else empty
+	char mod[3];      // the length modifier that the value's argument needs
 	char letter;      // the conversion letter
 	const char* post; // literal text after the letter, to the end
+	bool fewest;      // a bare real: printed with ndec's decimals instead
+	bool nl;          // the type format holds a line end
 };
 
-// Parse a whole format (one with '%').  Refuses '*' fields, fields wider than
-// the display room, a missing letter and a second conversion.
-bool parseconv(const char* w, conv* c)
+// Parse a type format for a value of type t.  A bare conversion is parsed as
+// if a '%' stood before it, except that a bare real keeps only its letter
+// and what follows it.  Refuses a format too long for the working room,
+// '*' fields, fields wider than the display room, a letter that does not
+// suit the type and a second conversion.
+bool parse(const char* fmt, const type& t, conv* c)
 {
-	const char* p = w;
-	while (*p && !(p[0] == '%' && p[1] != '%'))
-		p += p[0] == '%' ? 2 : 1;
-	if (*p != '%')
+	bool bare = !has(fmt, '%');
+	// The working room holds the type format, with a '%' before a bare one.
+	if (std::strlen(fmt) + bare >= VIO_FMT_ROOM)
 		return false;
-	c->pre = w;
+	c->nl = has(fmt, '\n');
+	c->fewest = bare && t.form == kind::real;
+	c->mod[0] = '\0';
+	const char* p = fmt;
+	if (c->fewest) {
+		// Everything before the conversion letter is dropped; ndec's count
+		// takes the place of any precision.
+		p = std::strpbrk(fmt, REAL_LETTERS);
+		c->pre = c->preend = c->head = p;
+		c->nhead = 0;
+		c->letter = *p;
+		c->post = p + 1;
+		return true;
+	}
+	if (!bare) {
+		while (*p && !(p[0] == '%' && p[1] != '%'))
+			p += p[0] == '%' ? 2 : 1;
+		if (*p != '%')
+			return false;
+	}
+	c->pre = fmt;
 	c->preend = p;
-	c->head = ++p;
+	c->head = bare ? p : ++p;
 	while (*p && std::strchr("-+ #0'", *p))
 		p++;
 	for (int part = 0; part < 2; part++) {
@@ -228,23 +380,28 @@ bool parseconv(const char* w, conv* c)
 	const char* mod = p;
 	while (*p && std::strchr("hlLqjzt", *p))
 		p++;
-	long nmod = p - mod;
-	c->mod[0] = '\0';
-	if ((nmod == 1 || nmod == 2) && std::strncmp(mod, "hh", static_cast<std::size_t>(nmod)) == 0) {
+	std::ptrdiff_t nmod = p - mod;
+	// The written modifiers are the library's business: a long for the
+	// 32-bit integers, 'h' or "hh" kept for the others as written, nothing
+	// for a text or a real, which is printed as a double.
+	if (t.aslong) {
+		std::memcpy(c->mod, "l", 2);
+	} else if (t.form != kind::text && t.form != kind::real && (nmod == 1 || nmod == 2) &&
+	           std::strncmp(mod, "hh", static_cast<std::size_t>(nmod)) == 0) {
 		std::memcpy(c->mod, mod, static_cast<std::size_t>(nmod));
 		c->mod[nmod] = '\0';
 	}
 	c->letter = *p;
-	if (c->letter == '\0')
+	if (c->letter == '\0' || !has(t.letters, c->letter))
 		return false;
 	c->post = p + 1;
 	return !hasconv(c->post);
 }
 
-// Rebuild the conversion with the given length modifier.
-void mkconv(char* out, const conv* c, const char* mod)
+// Rebuild the conversion that prints the value.
+void mkconv(char* out, const conv* c)
 {
-	std::snprintf(out, CONV_ROOM, "%%%.*s%s%c", c->nhead, c->head, mod, c->letter);
+	std::snprintf(out, CONV_ROOM, "%%%.*s%s%c", c->nhead, c->head, c->mod, c->letter);
 }
 
 // Insert commas between the integer digits of the number at t->s[a, b).
@@ -285,161 +442,119 @@ void group(text* t, int a, int b)
 
 // Engineering notation: the mantissa of v with an exponent that is a
 // multiple of 3.  Zero gives a zero mantissa with exponent 0.  The mantissa
-// is held in v's own type after every step, so a single is scaled at single
-// precision.
-template <class T>
-void eng(T v, T* m, int* e)
+// is held at v's own precision after every step, so a single is scaled at
+// single precision.
+void eng(double v, bool single, double* m, int* e)
 {
 	if (v == 0) {
 		*m = 0;
 		*e = 0;
 		return;
 	}
-	double a = static_cast<double>(std::fabs(v));
+	double a = std::fabs(v);
 	*e = static_cast<int>(std::floor(std::log10(a)));
-	double scale = std::pow(10.0, -*e);
-	// Below 1e-308 the scale overflows; 1e18 is exact and brings any
-	// subnormal back into the normal range first.
-	*m = static_cast<T>(std::isinf(scale) ? a * 1e18 * std::pow(10.0, -*e - 18) : a * scale);
+	// The scale 10^-e is never computed where it would overflow.
+	int k = -*e;
+	if (k > std::numeric_limits<double>::max_exponent10) {
+		a *= LIFT;
+		k -= LIFT_DIGITS;
+	}
+	*m = hold(a * std::pow(10.0, k), single);
 	while (!(std::abs(*e) % 3 == 0 && *m >= 1)) {
-		*m = *m * 10;
+		*m = hold(*m * 10, single);
 		*e -= 1;
 	}
 	if (v < 0)
 		*m = -*m;
 }
 
-// The real at value, a single widened, by its type code.
-double realof(std::int8_t code, const void* value)
+// The text of a real into b: its plain notation, replaced by engineering
+// notation when the printed number carries an exponent, then grouped.
+bool realbody(const type& t, const conv* c, const void* value, text* b)
 {
-	return code == T_F ? static_cast<double>(*static_cast<const float*>(value))
-	                   : *static_cast<const double*>(value);
-}
-
-// Put the display text together: the literal text before the conversion,
-// the printed number, what follows the number (an exponent), the literal
-// text after; commas go between the number's integer digits when grouped.
-void frame(text* t, const conv* c, const char* num, int n, const char* exp, bool grouped)
-{
-	putlit(t, c->pre, c->preend);
-	int a = t->len;
-	put(t, num, n);
-	int b = t->len;
-	put(t, exp, static_cast<int>(std::strlen(exp)));
-	putlit(t, c->post, c->post + std::strlen(c->post));
-	if (t->ok && grouped)
-		group(t, a, b);
-}
-
-// Display text of a real: plain notation, engineering notation when the
-// printed number carries an exponent, then grouping.
-void dispreal(text* t, std::int8_t code, const void* value, const char* fmt, bool bare)
-{
-	double v = realof(code, value);
-	char cv[CONV_ROOM];
-	conv c;
-	int prec = -1; // a bare conversion's precision; a whole format has its own
-	if (bare) {
-		// Everything before the conversion letter is dropped; ndec's count
-		// takes the place of any precision.
-		const char* letter = std::strpbrk(fmt, REAL_LETTERS);
-		c.pre = c.preend = fmt;
-		c.letter = *letter;
-		c.post = letter + 1;
-		// A finite number printed by 'e' or 'E' always carries an
-		// exponent, whatever its decimals: straight to engineering
-		// notation.
-		bool exponent = (c.letter == 'e' || c.letter == 'E') && std::isfinite(v);
-		prec = exponent ? 0 : ndec(value, fmt);
+	bool sgl = single(t);
+	double v = realof(sgl, value);
+	if (c->fewest) {
+		// A finite number printed by 'e' or 'E' carries an exponent
+		// whatever its decimals, so any count serves and ndec is spared.
+		bool alwaysexp = (c->letter == 'e' || c->letter == 'E') && std::isfinite(v);
+		took(b, realtext(b->s, b->cap, v, c->letter, alwaysexp ? 0 : fewest(v, c->letter, sgl)));
 	} else {
-		if (!parseconv(fmt, &c) || !std::strchr(REAL_LETTERS, c.letter)) {
-			t->ok = false;
-			return;
-		}
-		mkconv(cv, &c, "");
+		char cv[CONV_ROOM];
+		mkconv(cv, c);
+		took(b, std::snprintf(b->s, static_cast<std::size_t>(b->cap), cv, v));
 	}
-
-	char num[DISP_ROOM];
-	int n = prec >= 0 ? realtext(num, DISP_ROOM, v, c.letter, prec) : std::snprintf(num, sizeof num, cv, v);
-	char exp[16] = "";
-	if (n >= 0 && n < DISP_ROOM && std::strpbrk(num, "eE")) {
+	int digits = b->len; // where the number's own digits end
+	if (b->ok && std::strpbrk(b->s, "eE")) {
+		double m;
 		int e;
-		int dec;
-		double mv;
-		if (code == T_F) {
-			float m;
-			eng(static_cast<float>(v), &m, &e);
-			dec = ndec(&m, "f");
-			mv = static_cast<double>(m);
-		} else {
-			eng(v, &mv, &e);
-			dec = ndec(&mv, "lf");
-		}
-		n = realtext(num, DISP_ROOM, mv, 'f', dec);
-		std::memcpy(exp, " E", 2);
-		*std::to_chars(exp + 2, exp + sizeof exp - 1, e).ptr = '\0';
+		eng(v, sgl, &m, &e);
+		took(b, realtext(b->s, b->cap, m, 'f', fewest(m, 'f', sgl)));
+		digits = b->len;
+		char exp[EXP_ROOM] = " E";
+		std::to_chars_result r = std::to_chars(exp + 2, exp + sizeof exp, e);
+		put(b, exp, static_cast<int>(r.ptr - exp));
 	}
-	frame(t, &c, num, n, exp, true);
+	if (b->ok)
+		group(b, 0, digits);
+	return b->ok;
 }
 
-// Display text of a character or integer.
-void dispint(text* t, std::int8_t code, const void* value, const char* w)
+// The text of a character or an integer into b, grouped where its type is.
+bool intbody(const type& t, const conv* c, const void* value, text* b)
 {
-	conv c;
-	// Every conversion below reads an int, or a long for the 32-bit codes.
-	const char* letters = code == T_LD || code == T_LU ? "diouxX" : "cdiouxX";
-	if (!parseconv(w, &c) || !std::strchr(letters, c.letter)) {
-		t->ok = false;
-		return;
-	}
-	long v = 0;
-	switch (code) {
-	case T_C:
-	// The byte is a signed value here, widened with its sign on purpose.
-	case T_HD: v = *static_cast<const signed char*>(value); break; // NOLINT(bugprone-signed-char-misuse)
-	case T_HU: v = *static_cast<const unsigned char*>(value); break;
-	case T_D: v = *static_cast<const std::int16_t*>(value); break;
-	case T_U: v = *static_cast<const std::uint16_t*>(value); break;
-	case T_LD: v = *static_cast<const std::int32_t*>(value); break;
-	case T_LU: v = *static_cast<const std::uint32_t*>(value); break;
-	default: break;
-	}
 	char cv[CONV_ROOM];
-	char num[DISP_ROOM];
-	int n;
-	if (code == T_LD || code == T_LU) {
-		mkconv(cv, &c, "l");
-		n = std::snprintf(num, sizeof num, cv, v);
-	} else {
-		mkconv(cv, &c, c.mod);
-		n = std::snprintf(num, sizeof num, cv, static_cast<int>(v));
-	}
-	frame(t, &c, num, n, "", code >= T_D);
+	mkconv(cv, c);
+	long v = intof(t, value);
+	auto cap = static_cast<std::size_t>(b->cap);
+	took(b, t.aslong ? std::snprintf(b->s, cap, cv, v) : std::snprintf(b->s, cap, cv, static_cast<int>(v)));
+	if (b->ok && t.grouped)
+		group(b, 0, b->len);
+	return b->ok;
 }
 
-// A T_S text is printed directly, so that no length of it is ever cut.
-bool prtext(const char* label, const char* s, const char* w, bool nl)
+// The first n characters of s show by the conversion: a precision shows
+// at most that many.
+int shown(const conv* c, const char* s)
 {
-	conv c;
-	if (!parseconv(w, &c) || c.letter != 's')
-		return false;
+	const char* dot = static_cast<const char*>(std::memchr(c->head, '.', static_cast<std::size_t>(c->nhead)));
+	return static_cast<int>(dot ? ::strnlen(s, static_cast<std::size_t>(std::atoi(dot + 1))) : std::strlen(s));
+}
+
+// Write the display: "label = " for a non-empty label, the literal text
+// before the conversion, the value's n characters at s, the literal text
+// after it, and a line end when the type format holds one that the display
+// text lacks.  A text (cv set) is printed straight by its conversion, so
+// that no length of it is ever cut.  The text built for any other value must
+// fit the display room with its literal text, or nothing is written.
+bool frame(const char* label, const conv* c, const char* s, int n, const char* cv)
+{
 	char prebuf[VIO_FMT_ROOM] = "";
 	char postbuf[VIO_FMT_ROOM] = "";
 	text pre = {prebuf, 0, VIO_FMT_ROOM, true};
 	text post = {postbuf, 0, VIO_FMT_ROOM, true};
-	putlit(&pre, c.pre, c.preend);
-	putlit(&post, c.post, c.post + std::strlen(c.post));
-	char cv[CONV_ROOM];
-	mkconv(cv, &c, "");
-	// The printed part of the text is its first 'precision' characters.
-	const char* dot = static_cast<const char*>(std::memchr(c.head, '.', static_cast<std::size_t>(c.nhead)));
-	std::size_t shown = dot ? ::strnlen(s, static_cast<std::size_t>(std::atoi(dot + 1))) : std::strlen(s);
-	nl = nl && !has(prebuf, '\n') && !has(postbuf, '\n') && !std::memchr(s, '\n', shown);
+	putlit(&pre, c->pre, c->preend);
+	putlit(&post, c->post, c->post + std::strlen(c->post));
+	if (!cv) {
+		if (pre.len + n + post.len >= DISP_ROOM)
+			return false;
+		// The display text is a terminated text: a NUL character that a
+		// 'c' conversion printed ends it.
+		if (const void* nul = std::memchr(s, '\0', static_cast<std::size_t>(n))) {
+			n = static_cast<int>(static_cast<const char*>(nul) - s);
+			post.len = 0;
+		}
+	}
+	bool nl = c->nl && !has(prebuf, '\n') && !std::memchr(s, '\n', static_cast<std::size_t>(n)) &&
+	          !std::memchr(postbuf, '\n', static_cast<std::size_t>(post.len));
 	if (*label)
 		std::printf("%s = ", label);
-	std::fputs(prebuf, stdout);
-	std::printf(cv, s);
-	std::fputs(postbuf, stdout);
+	std::fwrite(prebuf, 1, static_cast<std::size_t>(pre.len), stdout);
+	if (cv)
+		std::printf(cv, s);
+	else
+		std::fwrite(s, 1, static_cast<std::size_t>(n), stdout);
+	std::fwrite(postbuf, 1, static_cast<std::size_t>(post.len), stdout);
 	if (nl)
 		std::fputs("\n", stdout);
 	return true;
@@ -474,65 +589,31 @@ std::int8_t cf(const char* fmt)
 
 int ndec(const void* value, const char* fmt)
 {
-	std::int8_t code = cf(fmt);
+	const type* t = typerow(cf(fmt));
 	const char* letter = std::strpbrk(fmt, REAL_LETTERS);
-	char lc = letter ? *letter : 'f';
-	bool single = code == T_F;
-	double v = realof(code, value);
-	// An infinity or a NaN never reads back within any distance.
-	if (!std::isfinite(v))
-		return MAX_DECIMALS + 1;
-	// The sign plays no part in the distance.
-	double a = std::fabs(v);
-	int first = single ? 0 : firsttrial(a, lc);
-	for (int i = first; i <= MAX_DECIMALS; i++) {
-		double back = readback(a, lc, i);
-		// A single is judged at single precision.
-		if (single)
-			back = static_cast<double>(static_cast<float>(back));
-		if (std::fabs(back - a) < TOLERANCE)
-			return i;
-	}
-	return MAX_DECIMALS + 1;
+	// A single is read as one, every other value as a double.
+	bool sgl = t && single(*t);
+	return fewest(realof(sgl, value), letter ? *letter : 'f', sgl);
 }
 
 void vpr(const char* label, const void* value, const char* fmt)
 {
-	std::int8_t code = cf(fmt);
-	bool bare = !has(fmt, '%');
-	// The working format: the type format itself, or '%' and a bare one.
-	char w[VIO_FMT_ROOM];
-	std::size_t fn = std::strlen(fmt);
-	bool fits = fn + bare < VIO_FMT_ROOM;
-	if (fits) {
-		w[0] = '%';
-		std::memcpy(w + bare, fmt, fn + 1);
+	const type* t = typerow(cf(fmt));
+	conv c;
+	bool ok = t && parse(fmt, *t, &c);
+	if (ok && t->form == kind::text) {
+		const char* s = static_cast<const char*>(value);
+		char cv[CONV_ROOM];
+		mkconv(cv, &c);
+		ok = frame(label, &c, s, shown(&c, s), cv);
+	} else if (ok) {
+		char disp[DISP_ROOM];
+		text b = {disp, 0, DISP_ROOM, true};
+		ok = t->form == kind::real ? realbody(*t, &c, value, &b) : intbody(*t, &c, value, &b);
+		ok = ok && frame(label, &c, disp, b.len, nullptr);
 	}
-	bool nl = has(fmt, '\n');
-
-	char disp[DISP_ROOM] = "";
-	text t = {disp, 0, DISP_ROOM, code >= 0 && fits};
-	if (t.ok) {
-		switch (code) {
-		case T_S:
-			if (prtext(label, static_cast<const char*>(value), w, nl))
-				return;
-			t.ok = false;
-			break;
-		case T_F:
-		case T_LF: dispreal(&t, code, value, fmt, bare); break;
-		default: dispint(&t, code, value, w); break;
-		}
-	}
-	if (!t.ok) {
+	if (!ok)
 		std::fputs("vpr ERROR\n", stdout);
-		return;
-	}
-	if (*label)
-		std::printf("%s = ", label);
-	std::fputs(disp, stdout);
-	if (nl && !has(disp, '\n'))
-		std::fputs("\n", stdout);
 }
 
 } // namespace valueio
