@@ -78,14 +78,15 @@ long long nowms()
 	return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-// Run the program with the given standard input (-1: closed) and standard
-// output (-1: captured).  sigpipe_default gives the child the default SIGPIPE
-// action; otherwise it inherits this process's, which ignores it.
-outcome run(int in, int out = -1, bool sigpipe_default = false)
+// Run the program with the given standard input (-1: closed), standard
+// output and error output (-1: captured) and arguments.  sigpipe_default
+// gives the child the default SIGPIPE action; otherwise it inherits this
+// process's, which ignores it.
+outcome run(int in, int out = -1, bool sigpipe_default = false, int err = -1, const std::vector<std::string>& args = {})
 {
 	std::signal(SIGPIPE, SIG_IGN);
 	int capout = out < 0 ? memfile("") : -1;
-	int caperr = memfile("");
+	int caperr = err < 0 ? memfile("") : -1;
 	posix_spawn_file_actions_t fa;
 	posix_spawn_file_actions_init(&fa);
 	if (in < 0)
@@ -93,8 +94,8 @@ outcome run(int in, int out = -1, bool sigpipe_default = false)
 	else
 		posix_spawn_file_actions_adddup2(&fa, in, 0);
 	posix_spawn_file_actions_adddup2(&fa, out < 0 ? capout : out, 1);
-	posix_spawn_file_actions_adddup2(&fa, caperr, 2);
-	for (int fd : {in, out, capout, caperr})
+	posix_spawn_file_actions_adddup2(&fa, err < 0 ? caperr : err, 2);
+	for (int fd : {in, out, err, capout, caperr})
 		if (fd > 2)
 			posix_spawn_file_actions_addclose(&fa, fd);
 	posix_spawnattr_t at;
@@ -106,10 +107,13 @@ outcome run(int in, int out = -1, bool sigpipe_default = false)
 		posix_spawnattr_setsigdefault(&at, &s);
 		posix_spawnattr_setflags(&at, POSIX_SPAWN_SETSIGDEF);
 	}
-	char* argv[] = {const_cast<char*>(BIN), nullptr};
+	std::vector<char*> argv = {const_cast<char*>(BIN)};
+	for (const std::string& a : args)
+		argv.push_back(const_cast<char*>(a.c_str()));
+	argv.push_back(nullptr);
 	pid_t pid;
 	outcome o;
-	int rc = posix_spawn(&pid, BIN, &fa, &at, argv, environ);
+	int rc = posix_spawn(&pid, BIN, &fa, &at, argv.data(), environ);
 	posix_spawn_file_actions_destroy(&fa);
 	posix_spawnattr_destroy(&at);
 	if (rc != 0) {
@@ -133,7 +137,8 @@ outcome run(int in, int out = -1, bool sigpipe_default = false)
 	o.maxrss_kb = ru.ru_maxrss;
 	if (capout >= 0)
 		o.out = contents(capout);
-	o.err = contents(caperr);
+	if (caperr >= 0)
+		o.err = contents(caperr);
 	for (int fd : {capout, caperr})
 		if (fd >= 0)
 			::close(fd);
@@ -277,5 +282,54 @@ TEST(Failure, LongInputInConstantMemory)
 		EXPECT_EQ(o.status, 0) << c.what;
 		// An answer held whole would need at least 16 MiB more.
 		EXPECT_LT(o.maxrss_kb, base.maxrss_kb + 4096) << c.what;
+	}
+}
+
+// With both streams into one pipe, what the program wrote comes out in the
+// order it wrote it.  A fault's report is written before the buffered
+// output is flushed, so it comes before the empty line that the prompts
+// left in the buffer; a batch flushes its results before each message, so
+// the messages stand among the results at their places.
+TEST(Failure, OneStreamKeepsTheOrder)
+{
+	const std::string prompts = "DIAMETER MEASUREMENT\n"
+				    "\n"
+				    "Measured stick/caliper distance [4] ? "
+				    "Rattle distance [0.2] ? ";
+	const std::string divzero = "\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by 0\r\n";
+	const std::string r2 = "4\t0.2\t4.001252\t0.001252\n";
+	struct ordercase {
+		const char* what;
+		std::vector<std::string> args;
+		std::string input;
+		std::string both;
+		int status;
+	};
+	const ordercase cases[] = {
+		{"dialogue, fault", {}, "0\n\n", prompts + divzero + "\n", 131},
+		{"dialogue", {}, "\n\n", DEFAULTS, 0},
+		{"one reading, fault", {"0", "0.2"}, "", divzero, 131},
+		{"batch",
+	         {"-b"},
+	         "4 0.2\n0 1\n4 0.2\nx 1\n4 0.2\n",
+	         r2 + "(standard input):2: floating-point error: divide by 0\n" + r2 +
+	                 "(standard input):4: the stick distance is not a number\n" + r2,
+	         1},
+	};
+	for (const ordercase& c : cases) {
+		int p[2];
+		ASSERT_EQ(::pipe(p), 0);
+		int in = memfile(c.input);
+		outcome o = run(in, p[1], false, p[1], c.args);
+		::close(p[1]);
+		::close(in);
+		std::string both;
+		char buf[4096];
+		for (ssize_t n; (n = ::read(p[0], buf, sizeof buf)) > 0;)
+			both.append(buf, static_cast<std::size_t>(n));
+		::close(p[0]);
+		ASSERT_FALSE(o.timedout) << c.what;
+		EXPECT_EQ(both, c.both) << c.what;
+		EXPECT_EQ(o.status, c.status) << c.what;
 	}
 }
