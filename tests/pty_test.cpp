@@ -28,6 +28,7 @@ namespace {
 
 const char* const BIN = DIAMETER_BIN;
 const char* const ALLOCCOUNT = ALLOCCOUNT_LIB;
+const char* const PROMPTER = PROMPTER_BIN;
 
 // No single wait for the program may take longer than this.
 constexpr int WAIT_MS = 5000;
@@ -90,8 +91,9 @@ struct wiring {
 	const char* program = BIN;
 	std::vector<std::string> env = XTERM;
 	bool inpipe = false;
-	std::string input;      // what the input pipe holds at the start
-	bool holdinput = false; // the input pipe stays open, for feed()
+	std::string input;             // what the input pipe holds at the start
+	bool holdinput = false;        // the input pipe stays open, for feed()
+	std::vector<std::string> args; // argv[1] onwards
 	bool outpipe = false;
 	bool errpipe = false;
 	std::vector<int> ignored; // signals the program starts with ignored
@@ -194,7 +196,10 @@ bool start(session& s, const wiring& w)
 	for (const std::string& e : w.env)
 		envp.push_back(const_cast<char*>(e.c_str()));
 	envp.push_back(nullptr);
-	char* argv[] = {const_cast<char*>(w.program), nullptr};
+	std::vector<char*> argv = {const_cast<char*>(w.program)};
+	for (const std::string& a : w.args)
+		argv.push_back(const_cast<char*>(a.c_str()));
+	argv.push_back(nullptr);
 
 	// With no stream on the terminal the program gets none at all: closing
 	// the master would hang it up.
@@ -211,7 +216,7 @@ bool start(session& s, const wiring& w)
 		for (int fd : {slave, s.master, in[0], in[1], out[0], out[1], err[0], err[1]})
 			if (fd > 2)
 				::close(fd);
-		::execve(w.program, argv, envp.data());
+		::execve(w.program, argv.data(), envp.data());
 		::_exit(127);
 	}
 	::close(slave);
@@ -277,6 +282,17 @@ void type(session& s, const std::string& text)
 {
 	if (::write(s.master, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
 		ADD_FAILURE() << "could not type '" << text << "'";
+}
+
+// Write into the held input pipe; closing it (closing set) ends the input.
+void feed(session& s, const std::string& text, bool closing = false)
+{
+	if (::write(s.in, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+		ADD_FAILURE() << "could not feed '" << text << "'";
+	if (closing) {
+		::close(s.in);
+		s.in = -1;
+	}
 }
 
 // Read everything until the program has ended and closed its side, then
@@ -694,6 +710,27 @@ TEST(Terminal, IgnoredInterruptStaysIgnored)
 	}
 }
 
+// A prompt shows on the terminal before its answer is awaited also when the
+// answers come from a pipe: the answer is written only once the prompt is
+// seen, and the program shows nothing more until then.
+TEST(Terminal, PromptShowsBeforeAnAnswerFromAPipe)
+{
+	session s;
+	wiring w;
+	w.program = PROMPTER;
+	w.inpipe = true;
+	w.holdinput = true;
+	ASSERT_TRUE(start(s, w));
+	ASSERT_TRUE(await(s, "Length [2.5 mm] ? "));
+	EXPECT_EQ(s.screen.size(), s.seen) << "the program went on past the prompt before the answer";
+	feed(s, "25.4\n");
+	ASSERT_TRUE(await(s, "Count [12,000] ? "));
+	feed(s, "7\n", true);
+	ASSERT_TRUE(finish(s));
+	EXPECT_EQ(s.screen, tty("Length [2.5 mm] ? Count [12,000] ? \nlength = 25.4\ncount = 7\n"));
+	EXPECT_EQ(status(s.st), exitwith(0));
+}
+
 // With standard output redirected the program writes no control byte at
 // all, neither into the redirection nor on the terminal it still reads from,
 // whatever TERM says.
@@ -743,15 +780,28 @@ TEST(Heap, NoAllocationInARun)
 		bool piped;
 		std::string answers;
 		std::string end;
+		std::vector<std::string> args;
 	};
 	const heapcase cases[] = {
-		{"terminal", false, "25.4\n0.5\n", exitwith(0)},
-		{"terminal, fault", false, "0\n\n", exitwith(131)},
-		{"terminal, large diameter", false, "8e307\n8e307\n", exitwith(0)},
-		{"pipes", true, "25.4\n0.5\n", exitwith(0)},
-		{"pipes, fault", true, "1.5e308\n1.5e308\n", exitwith(132)},
-		{"pipes, long answers", true, std::string(300, '1') + "\n" + std::string(300, '2') + "\n", exitwith(0)},
-		{"pipes, no input", true, "", exitwith(0)},
+		{"terminal", false, "25.4\n0.5\n", exitwith(0), {}},
+		{"terminal, fault", false, "0\n\n", exitwith(131), {}},
+		{"terminal, large diameter", false, "8e307\n8e307\n", exitwith(0), {}},
+		{"pipes", true, "25.4\n0.5\n", exitwith(0), {}},
+		{"pipes, fault", true, "1.5e308\n1.5e308\n", exitwith(132), {}},
+		{"pipes, long answers",
+	         true,
+	         std::string(300, '1') + "\n" + std::string(300, '2') + "\n",
+	         exitwith(0),
+	         {}},
+		{"pipes, no input", true, "", exitwith(0), {}},
+		{"one reading", false, "", exitwith(0), {"25.4", "0.5"}},
+		{"one reading, fault", true, "", exitwith(131), {"0", "0.2"}},
+		{"batch on a terminal", false, "25.4 0.5\n0 1\n\004", exitwith(1), {"-b"}},
+		{"batch from a pipe",
+	         true,
+	         "25.4 0.5\n0 1\nx 1\n" + std::string(3000, '1') + "\n",
+	         exitwith(1),
+	         {"-b"}},
 	};
 	std::string log = testing::TempDir() + "alloccount.XXXXXX";
 	int fd = ::mkstemp(log.data());
@@ -765,6 +815,7 @@ TEST(Heap, NoAllocationInARun)
 		w.env = {"TERM=xterm", std::string("LD_PRELOAD=") + ALLOCCOUNT, "ALLOCCOUNT_LOG=" + log};
 		w.inpipe = w.outpipe = w.errpipe = c.piped;
 		w.input = c.answers;
+		w.args = c.args;
 		ASSERT_TRUE(start(s, w));
 		if (!c.piped)
 			type(s, c.answers);
