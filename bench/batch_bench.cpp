@@ -21,8 +21,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 const char* const BIN = DIAMETER_BIN;
@@ -76,6 +74,7 @@ bool generate(const std::string& path, long n)
 double timed(const std::vector<std::string>& args, const std::string& out, bool* failed)
 {
 	std::vector<char*> argv;
+	argv.reserve(args.size() + 1);
 	for (const std::string& a : args)
 		argv.push_back(const_cast<char*>(a.c_str()));
 	argv.push_back(nullptr);

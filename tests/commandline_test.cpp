@@ -238,13 +238,14 @@ TEST_F(Batch, SameDigitsAsOneReading)
 	std::string lines;
 	std::string want;
 	for (const auto& rd : readings) {
-		lines += std::string(rd[0]) + " " + rd[1] + "\n";
+		lines.append(rd[0]).append(" ").append(rd[1]).append("\n");
 		ran one = spawn(BIN, std::vector<std::string>{rd[0], rd[1]}, "");
 		ASSERT_EQ(one.status, 0) << rd[0] << " " << rd[1];
 		std::size_t nl = one.out.find('\n');
 		std::string d = one.out.substr(11, nl - 11);
 		std::string e = one.out.substr(nl + 20, one.out.size() - nl - 21);
-		want += std::string(rd[0]) + "\t" + rd[1] + "\t" + d + "\t" + e + "\n";
+		want.append(rd[0]).append("\t").append(rd[1]).append("\t").append(d).append("\t").append(e).append(
+			"\n");
 	}
 	ran many = spawn(BIN, std::vector<std::string>{"-b", file("readings.txt", lines)}, "");
 	EXPECT_EQ(many.out, want);

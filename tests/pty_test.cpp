@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <initializer_list>
 #include <poll.h>
 #include <pty.h>
 #include <string>
@@ -73,6 +74,15 @@ std::string status(int st)
 	if (WIFSIGNALED(st))
 		return "signal " + std::to_string(WTERMSIG(st));
 	return "status " + std::to_string(st);
+}
+
+// The pieces one after the other.
+std::string cat(std::initializer_list<std::string> pieces)
+{
+	std::string s;
+	for (const std::string& p : pieces)
+		s += p;
+	return s;
 }
 
 std::string exitwith(int code) { return "exit " + std::to_string(code); }
@@ -533,6 +543,7 @@ bool startjob(job& j, bool foreground)
 	if (slave < 0 || ::pipe(control) != 0 || ::pipe(events) != 0)
 		return false;
 	std::vector<char*> envp;
+	envp.reserve(XTERM.size() + 1);
 	for (const std::string& e : XTERM)
 		envp.push_back(const_cast<char*>(e.c_str()));
 	envp.push_back(nullptr);
@@ -625,7 +636,7 @@ TEST(Terminal, StopAndContinue)
 		if (c.second) {
 			type(j.s, "25.4\n");
 			ASSERT_TRUE(await(j.s, PROMPT2));
-			before += "25.4\n" + PROMPT2;
+			before.append("25.4\n").append(PROMPT2);
 		}
 		if (c.key)
 			type(j.s, c.key);
@@ -633,8 +644,8 @@ TEST(Terminal, StopAndContinue)
 			::kill(j.pid, c.sig);
 		ASSERT_TRUE(event(j, "stopped " + std::to_string(c.sig)));
 		const std::string echo = c.key ? "^Z" : "";
-		ASSERT_TRUE(await(j.s, echo + RESET));
-		EXPECT_EQ(j.s.screen, COLOURS + CLEAR + tty(before) + echo + RESET);
+		ASSERT_TRUE(await(j.s, cat({echo, RESET})));
+		EXPECT_EQ(j.s.screen, cat({COLOURS, CLEAR, tty(before), echo, RESET}));
 		command(j, 'f');
 		ASSERT_TRUE(event(j, "continued"));
 		ASSERT_TRUE(await(j.s, COLOURS));
@@ -643,13 +654,13 @@ TEST(Terminal, StopAndContinue)
 		if (!c.second) {
 			type(j.s, "25.4\n");
 			ASSERT_TRUE(await(j.s, PROMPT2));
-			after = "25.4\n" + PROMPT2;
+			after = cat({"25.4\n", PROMPT2});
 		}
 		type(j.s, "0.5\n");
 		ASSERT_TRUE(event(j, "exited 0"));
 		ASSERT_TRUE(finish(j.s));
-		EXPECT_EQ(j.s.screen, COLOURS + CLEAR + tty(before) + echo + RESET + COLOURS +
-		                              tty(after + "0.5\n\n" + RESULTS_TYPED) + RESET);
+		EXPECT_EQ(j.s.screen, cat({COLOURS, CLEAR, tty(before), echo, RESET, COLOURS,
+		                           tty(cat({after, "0.5\n\n", RESULTS_TYPED})), RESET}));
 	}
 }
 
@@ -704,8 +715,8 @@ TEST(Terminal, IgnoredInterruptStaysIgnored)
 		ASSERT_TRUE(await(s, PROMPT2));
 		type(s, "\n");
 		ASSERT_TRUE(finish(s));
-		const std::string rest = PROMPT2 + "\n\n" + RESULTS_DEFAULTS;
-		EXPECT_EQ(s.screen, COLOURS + CLEAR + tty(TITLE + PROMPT1) + c.echo + tty("\n" + rest) + RESET);
+		const std::string rest = cat({"\n", PROMPT2, "\n\n", RESULTS_DEFAULTS});
+		EXPECT_EQ(s.screen, cat({COLOURS, CLEAR, tty(TITLE + PROMPT1), c.echo, tty(rest), RESET}));
 		EXPECT_EQ(status(s.st), exitwith(0));
 	}
 }

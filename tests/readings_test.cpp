@@ -202,8 +202,9 @@ TEST(Readings, AgreeWithTheClosedForm)
 		std::string e = run.out.substr(estart, run.out.size() - 1 - estart);
 		ASSERT_EQ(e.find('\n'), std::string::npos) << where << ": " << run.out;
 
-		lines += typed(in.l) + " " + typed(in.r) + "\n";
-		batched += typed(in.l) + "\t" + typed(in.r) + "\t" + d + "\t" + e + "\n";
+		lines.append(typed(in.l)).append(" ").append(typed(in.r)).append("\n");
+		batched.append(typed(in.l)).append("\t").append(typed(in.r)).append("\t");
+		batched.append(d).append("\t").append(e).append("\n");
 
 		results want = closedform(in.l, in.r);
 		long double tol = TOLERANCE * std::fabs(static_cast<long double>(in.l));
