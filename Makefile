@@ -2,10 +2,16 @@
 # whole test suite, `make install` installs the program, the library and the
 # manual pages under PREFIX (staged under DESTDIR when given).  All of them
 # configure and build as needed.
+#
+# `make run` builds only the program, in a build directory of its own with
+# the tests switched off, so a machine without GoogleTest or Python runs it.
+# Arguments go in ARGS:  make run ARGS='25.4 0.5'
 BUILD ?= build
+RUNBUILD ?= build-run
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
+ARGS ?=
 
 .PHONY: all run test install clean
 
@@ -15,8 +21,12 @@ all: $(BUILD)/build.ninja
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
 
-run: all
-	./$(BUILD)/diameter/diameter
+$(RUNBUILD)/build.ninja:
+	cmake -S . -B $(RUNBUILD) -G Ninja -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+
+run: $(RUNBUILD)/build.ninja
+	cmake --build $(RUNBUILD) --target diameter
+	./$(RUNBUILD)/diameter/diameter $(ARGS)
 
 test: all
 	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
@@ -25,4 +35,4 @@ install: all
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(RUNBUILD)

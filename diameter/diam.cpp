@@ -1,8 +1,8 @@
 // The computation holds the quotients, the product t and the denominator of
 // the diameter at extended precision (long double, a 64-bit significand on
 // x86-64) and rounds to double exactly where a value is stored as one.  Each
-// step that can fault is followed by a flag test, so the run stops at the
-// first fault.
+// step that can fault is followed by a flag test, so the computation stops
+// at the first fault.
 #include "diam.h"
 
 #include "fpfault/fpfault.h"
@@ -42,23 +42,26 @@ double cosdeg(double a) { return std::cos(static_cast<double>(ext(a) * ext(K2)))
 
 } // namespace
 
-void diam(double l, double r, double* d, double* e)
+int diamf(double l, double r, double* d, double* e)
 {
 	fpfault::clear();
 
 	// First angle, from R / (2L).
 	long double q1 = keep(ext(r) * 0.5L / ext(l));
-	fpfault::check();
+	if (int f = fpfault::raised())
+		return f;
 	double a1 = angle(q1);
 
 	// Second angle, from R / L.
 	long double q2 = keep(ext(r) / ext(l));
-	fpfault::check();
+	if (int f = fpfault::raised())
+		return f;
 	double a2 = angle(q2);
 
 	// t stays at extended precision.
 	long double t = keep(ext(l) * ext(cosdeg(a1)));
-	fpfault::check();
+	if (int f = fpfault::raised())
+		return f;
 
 	// c2 is a double.
 	double c2 = cosdeg(a2);
@@ -66,12 +69,21 @@ void diam(double l, double r, double* d, double* e)
 	// The denominator in exactly this order, then D rounded to double,
 	// where a diameter beyond the double range overflows.
 	double dd = keep(static_cast<double>(t / (1.0L - (1.0L - ext(c2)) * 0.5L)));
-	fpfault::check();
+	if (int f = fpfault::raised())
+		return f;
 
 	// The excess, from the double D; an infinite L makes it invalid.
 	double ee = keep(static_cast<double>(ext(dd) - ext(l)));
-	fpfault::check();
+	if (int f = fpfault::raised())
+		return f;
 
 	*d = dd;
 	*e = ee;
+	return 0;
+}
+
+void diam(double l, double r, double* d, double* e)
+{
+	if (int f = diamf(l, r, d, e))
+		fpfault::fail(f);
 }

@@ -7,4 +7,9 @@
 // way ends the process (fpfault.h); nothing is stored then.
 void diam(double l, double r, double* d, double* e);
 
+// The same computation, which returns at the first floating-point fault
+// with its number (fpfault.h) instead of ending the process, and stores
+// nothing then; 0 after storing d and e.
+int diamf(double l, double r, double* d, double* e);
+
 #endif

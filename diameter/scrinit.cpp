@@ -2,15 +2,18 @@
 //
 // The painted cells and the results stay on the screen at exit, but the text
 // attributes are reset, so that what the user types next in the shell is not
-// yellow on green.  TERM=dumb gets no control sequence at all, and a
-// non-empty NO_COLOR gets the clearing without the colours.
+// yellow on green: at exit, when a signal ends the program, and while it is
+// stopped.  TERM=dumb gets no control sequence at all, and a non-empty
+// NO_COLOR gets the clearing without the colours.
 #include "scrinit.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +29,8 @@ void out(const char* s, std::size_t n)
 {
 	while (n > 0) {
 		ssize_t w = ::write(STDOUT_FILENO, s, n);
+		if (w < 0 && errno == EINTR)
+			continue;
 		if (w <= 0)
 			return;
 		s += w;
@@ -35,12 +40,97 @@ void out(const char* s, std::size_t n)
 
 void reset() { out(RESET, sizeof RESET - 1); }
 
+// The signals that end the program by default and come to it from outside
+// (the keyboard, kill, a timer, a limit, a closed pipe, abort()): the
+// attributes are reset, then the program dies of the signal as it would
+// have.  Left alone are the signals of a fault in the program itself
+// (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGSYS), where no more of its code
+// should run, and SIGTRAP, which belongs to debuggers.
+constexpr int ENDING[] = {
+	SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM,
+	SIGVTALRM, SIGPROF, SIGPIPE, SIGXCPU, SIGXFSZ, SIGABRT,
+#ifdef SIGPOLL
+	SIGPOLL,
+#endif
+#ifdef SIGPWR
+	SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+	SIGSTKFLT,
+#endif
+};
+
+// The signals that stop the program: the attributes are reset before it
+// stops, and the colours set again when it continues in the foreground.
+constexpr int STOPPING[] = {SIGTSTP, SIGTTIN, SIGTTOU};
+
+// Every signal handled here, blocked while a handler runs.
+void handled(sigset_t* set)
+{
+	sigemptyset(set);
+	for (int sig : ENDING)
+		sigaddset(set, sig);
+	for (int sig : STOPPING)
+		sigaddset(set, sig);
+#ifdef SIGRTMIN
+	for (int sig = SIGRTMIN; sig <= SIGRTMAX; sig++)
+		sigaddset(set, sig);
+#endif
+}
+
+void handle(int sig, void (*handler)(int))
+{
+	struct sigaction sa {};
+	sa.sa_handler = handler;
+	handled(&sa.sa_mask);
+	sa.sa_flags = SA_RESTART;
+	::sigaction(sig, &sa, nullptr);
+}
+
+// Deliver sig now with its default action: set it, raise the signal, and
+// let it through the mask of the running handler.  Returns only if the
+// action lets the program go on (a stop, once continued); the handler's
+// mask is in force again then.
+void bydefault(int sig)
+{
+	handle(sig, SIG_DFL);
+	::raise(sig);
+	sigset_t one;
+	sigset_t old;
+	sigemptyset(&one);
+	sigaddset(&one, sig);
+	::sigprocmask(SIG_UNBLOCK, &one, &old);
+	::sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
 // Async-signal-safe: reset the attributes, then die of the same signal.
-extern "C" void onsignal(int sig)
+extern "C" void onend(int sig)
 {
 	reset();
-	std::signal(sig, SIG_DFL);
-	std::raise(sig);
+	bydefault(sig);
+}
+
+// Async-signal-safe: reset the attributes and stop; once continued, take
+// the signal again, and set the colours again if the program is now in the
+// foreground (in the background it would stop at once on reading).
+extern "C" void onstop(int sig)
+{
+	int saved = errno;
+	reset();
+	bydefault(sig);
+	handle(sig, onstop);
+	if (::tcgetpgrp(STDOUT_FILENO) == ::getpgrp())
+		out(COLOURS, sizeof COLOURS - 1);
+	errno = saved;
+}
+
+// Take sig with the handler unless it was ignored when the program started
+// (as a background job has SIGINT ignored) or is handled already.
+void take(int sig, void (*handler)(int))
+{
+	struct sigaction old {};
+	if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_DFL)
+		handle(sig, handler);
 }
 
 } // namespace
@@ -60,10 +150,12 @@ void scrinit()
 	out(COLOURS, sizeof COLOURS - 1);
 	out(CLEAR, sizeof CLEAR - 1);
 	std::atexit(reset);
-	// A signal the program was started with ignored stays ignored.
-	for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-		struct sigaction old;
-		if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
-			std::signal(sig, onsignal);
-	}
+	for (int sig : ENDING)
+		take(sig, onend);
+#ifdef SIGRTMIN
+	for (int sig = SIGRTMIN; sig <= SIGRTMAX; sig++)
+		take(sig, onend);
+#endif
+	for (int sig : STOPPING)
+		take(sig, onstop);
 }

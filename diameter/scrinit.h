@@ -4,8 +4,11 @@
 
 // Prepare the screen when standard output is a terminal, and arrange for the
 // terminal's text attributes to be reset when the process ends, normally, by
-// exit() or by SIGINT, SIGTERM or SIGHUP.  Writes nothing at all when
-// standard output is not a terminal.
+// exit() or by a signal from outside (the interrupt and quit keys, kill, a
+// timer, a closed pipe, abort()), and while it is stopped (the suspend key,
+// a read from the terminal in the background), with the colours set again
+// when it continues in the foreground.  Signals ignored at the start stay
+// ignored.  Writes nothing at all when standard output is not a terminal.
 void scrinit();
 
 #endif

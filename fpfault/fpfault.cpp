@@ -42,27 +42,42 @@ void writeall(int fd, const char* s, int n)
 
 } // namespace
 
-void clear() { std::feclearexcept(FE_ALL_EXCEPT); }
+void clear()
+{
+	if (std::fetestexcept(FATAL))
+		std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+int raised()
+{
+	int flags = std::fetestexcept(FATAL);
+	if (flags == 0)
+		return 0;
+	for (const fault& f : FAULTS)
+		if (flags & f.flag)
+			return f.number;
+	return 0;
+}
 
 void check()
 {
-	int raised = std::fetestexcept(FATAL);
-	if (raised == 0)
-		return;
+	if (int n = raised())
+		fail(n);
+}
+
+const char* word(int n)
+{
 	for (const fault& f : FAULTS)
-		if (raised & f.flag)
-			fail(f.number);
+		if (f.number == n)
+			return f.word;
+	return "";
 }
 
 void fail(int n)
 {
-	const char* word = "";
-	for (const fault& f : FAULTS)
-		if (f.number == n)
-			word = f.word;
 	char report[REPORT_ROOM];
 	int len = std::snprintf(report, sizeof report,
-	                        "\r\nrun-time error M61%02d: MATH\r\n- floating-point error: %s\r\n", n, word);
+	                        "\r\nrun-time error M61%02d: MATH\r\n- floating-point error: %s\r\n", n, word(n));
 	writeall(2, report, len);
 	std::fflush(stdout);
 	std::exit(128 + n);

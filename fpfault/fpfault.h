@@ -4,7 +4,8 @@
 // traps stay off, so code that is allowed to raise flags (formatting a value
 // that is not finite, say) never stops the program.
 //
-// Usage: clear(), compute one step through keep(), check().
+// Usage: clear(), compute one step through keep(), check(); or, where a
+// fault must not end the process, raised() in place of check().
 #ifndef FPFAULT_FPFAULT_H
 #define FPFAULT_FPFAULT_H
 
@@ -17,12 +18,20 @@ enum : int {
 	F_OVERFLOW = 4,
 };
 
-// Clear the exception flags.
+// Clear the exception flags if a fatal one is raised; otherwise leave them
+// as they are, since only the fatal ones are ever tested.
 void clear();
 
-// End the process through fail() if a fatal flag is raised.  When several
-// are raised at once the lowest fault number wins.
+// The number of the fault whose flag is raised, 0 when none is.  When
+// several are raised at once the lowest fault number wins.
+int raised();
+
+// End the process through fail() if a fatal flag is raised (raised()).
 void check();
+
+// The word that names fault number n ("invalid", "divide by 0",
+// "overflow"); empty for a number that names no fault.
+const char* word(int n);
 
 // Write the report for fault number n unbuffered to the error output, flush
 // standard output and exit with status 128 + n.

@@ -78,14 +78,15 @@ long long nowms()
 	return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-// Run the program with the given standard input (-1: closed) and standard
-// output (-1: captured).  sigpipe_default gives the child the default SIGPIPE
-// action; otherwise it inherits this process's, which ignores it.
-outcome run(int in, int out = -1, bool sigpipe_default = false)
+// Run the program with the given standard input (-1: closed), standard
+// output and error output (-1: captured) and arguments.  sigpipe_default
+// gives the child the default SIGPIPE action; otherwise it inherits this
+// process's, which ignores it.
+outcome run(int in, int out = -1, bool sigpipe_default = false, int err = -1, const std::vector<std::string>& args = {})
 {
 	std::signal(SIGPIPE, SIG_IGN);
 	int capout = out < 0 ? memfile("") : -1;
-	int caperr = memfile("");
+	int caperr = err < 0 ? memfile("") : -1;
 	posix_spawn_file_actions_t fa;
 	posix_spawn_file_actions_init(&fa);
 	if (in < 0)
@@ -93,8 +94,8 @@ outcome run(int in, int out = -1, bool sigpipe_default = false)
 	else
 		posix_spawn_file_actions_adddup2(&fa, in, 0);
 	posix_spawn_file_actions_adddup2(&fa, out < 0 ? capout : out, 1);
-	posix_spawn_file_actions_adddup2(&fa, caperr, 2);
-	for (int fd : {in, out, capout, caperr})
+	posix_spawn_file_actions_adddup2(&fa, err < 0 ? caperr : err, 2);
+	for (int fd : {in, out, err, capout, caperr})
 		if (fd > 2)
 			posix_spawn_file_actions_addclose(&fa, fd);
 	posix_spawnattr_t at;
@@ -106,10 +107,13 @@ outcome run(int in, int out = -1, bool sigpipe_default = false)
 		posix_spawnattr_setsigdefault(&at, &s);
 		posix_spawnattr_setflags(&at, POSIX_SPAWN_SETSIGDEF);
 	}
-	char* argv[] = {const_cast<char*>(BIN), nullptr};
+	std::vector<char*> argv = {const_cast<char*>(BIN)};
+	for (const std::string& a : args)
+		argv.push_back(const_cast<char*>(a.c_str()));
+	argv.push_back(nullptr);
 	pid_t pid;
 	outcome o;
-	int rc = posix_spawn(&pid, BIN, &fa, &at, argv, environ);
+	int rc = posix_spawn(&pid, BIN, &fa, &at, argv.data(), environ);
 	posix_spawn_file_actions_destroy(&fa);
 	posix_spawnattr_destroy(&at);
 	if (rc != 0) {
@@ -133,7 +137,8 @@ outcome run(int in, int out = -1, bool sigpipe_default = false)
 	o.maxrss_kb = ru.ru_maxrss;
 	if (capout >= 0)
 		o.out = contents(capout);
-	o.err = contents(caperr);
+	if (caperr >= 0)
+		o.err = contents(caperr);
 	for (int fd : {capout, caperr})
 		if (fd >= 0)
 			::close(fd);
@@ -150,22 +155,41 @@ outcome runtext(const std::string& input)
 
 } // namespace
 
+// Many lines of one reading, for output beyond any buffer.
+std::string readings(long n)
+{
+	std::string s;
+	for (long i = 0; i < n; i++)
+		s += "4 0.2\n";
+	return s;
+}
+
+struct formrun {
+	std::vector<std::string> args;
+	std::string input;
+};
+
 TEST(Failure, OutputThatCannotBeWrittenIsReported)
 {
 	// Full at the first write: one line on the error output, and failure.
-	for (const char* input : {"\n\n", "25.4\n0.5\n", ""}) {
-		int in = memfile(input);
+	const formrun runs[] = {
+		{{}, "\n\n"},        {{}, "25.4\n0.5\n"},        {{}, ""},         {{"25.4", "0.5"}, ""},
+		{{"-b"}, "4 0.2\n"}, {{"-b"}, readings(100000)}, {{"--help"}, ""},
+	};
+	for (const formrun& r : runs) {
+		std::string what = r.args.empty() ? "the dialogue" : r.args[0];
+		int in = memfile(r.input);
 		int full = ::open("/dev/full", O_WRONLY);
 		ASSERT_GE(full, 0);
-		outcome o = run(in, full);
+		outcome o = run(in, full, false, -1, r.args);
 		::close(full);
 		::close(in);
-		ASSERT_FALSE(o.timedout);
-		EXPECT_TRUE(o.exited) << "killed by signal " << o.status;
-		EXPECT_NE(o.status, 0);
-		ASSERT_FALSE(o.err.empty());
-		EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
-		EXPECT_EQ(o.err.rfind("diameter: ", 0), 0u) << o.err;
+		ASSERT_FALSE(o.timedout) << what;
+		EXPECT_TRUE(o.exited) << what << ": killed by signal " << o.status;
+		EXPECT_EQ(o.status, 1) << what;
+		ASSERT_FALSE(o.err.empty()) << what;
+		EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << what << ": " << o.err;
+		EXPECT_EQ(o.err.rfind("diameter: ", 0), 0u) << what << ": " << o.err;
 	}
 }
 
@@ -178,19 +202,23 @@ TEST(Failure, ReaderThatWentAwayEndsQuietly)
 	};
 	// Killed by SIGPIPE as usual, or, with SIGPIPE ignored, status 1.
 	const pipecase cases[] = {{true, false, SIGPIPE}, {false, true, 1}};
-	for (const pipecase& c : cases) {
-		int p[2];
-		ASSERT_EQ(::pipe(p), 0);
-		::close(p[0]);
-		int in = memfile("25.4\n0.5\n");
-		outcome o = run(in, p[1], c.sigpipe_default);
-		::close(p[1]);
-		::close(in);
-		ASSERT_FALSE(o.timedout);
-		EXPECT_EQ(o.exited, c.exited) << "SIGPIPE default " << c.sigpipe_default;
-		EXPECT_EQ(o.status, c.status) << "SIGPIPE default " << c.sigpipe_default;
-		EXPECT_EQ(o.err, "") << "SIGPIPE default " << c.sigpipe_default;
-	}
+	const formrun runs[] = {{{}, "25.4\n0.5\n"}, {{"25.4", "0.5"}, ""}, {{"-b"}, readings(100000)}};
+	for (const formrun& r : runs)
+		for (const pipecase& c : cases) {
+			std::string what = (r.args.empty() ? "the dialogue" : r.args[0]) + ", SIGPIPE default " +
+			                   (c.sigpipe_default ? "yes" : "no");
+			int p[2];
+			ASSERT_EQ(::pipe(p), 0);
+			::close(p[0]);
+			int in = memfile(r.input);
+			outcome o = run(in, p[1], c.sigpipe_default, -1, r.args);
+			::close(p[1]);
+			::close(in);
+			ASSERT_FALSE(o.timedout) << what;
+			EXPECT_EQ(o.exited, c.exited) << what;
+			EXPECT_EQ(o.status, c.status) << what;
+			EXPECT_EQ(o.err, "") << what;
+		}
 }
 
 TEST(Failure, InputThatCannotBeReadIsEndOfInput)
@@ -277,5 +305,112 @@ TEST(Failure, LongInputInConstantMemory)
 		EXPECT_EQ(o.status, 0) << c.what;
 		// An answer held whole would need at least 16 MiB more.
 		EXPECT_LT(o.maxrss_kb, base.maxrss_kb + 4096) << c.what;
+	}
+}
+
+// A batch holds one line at a time, whatever the number and length of the
+// lines; a line too long for a reading is reported, not cut into one.
+TEST(Failure, BatchInConstantMemory)
+{
+	outcome base = runtext("\n\n");
+	constexpr long MIB16 = 16L << 20;
+	const std::string r2 = "4\t0.2\t4.001252\t0.001252\n";
+	struct batchcase {
+		const char* what;
+		std::vector<piece> input;
+		std::string out;
+		std::string err;
+		int status;
+	};
+	const batchcase cases[] = {
+		{"16 MiB on the first line",
+	         {{"4 0.2"}, {"1", MIB16}, {"\n4 0.2\n"}},
+	         r2,
+	         "(standard input):1: line too long for a reading\n",
+	         1},
+		// Too long is too long, blank or not.
+		{"16 MiB of blanks and no line end",
+	         {{"4 0.2\n"}, {" ", MIB16}},
+	         r2,
+	         "(standard input):2: line too long for a reading\n",
+	         1},
+		{"a million blank lines", {{" \t\r\n", 1000000}, {"4 0.2\n"}}, r2, "", 0},
+		{"16 MiB of NUL bytes",
+	         {{std::string(1, '\0'), MIB16}, {"\n4 0.2\n"}},
+	         r2,
+	         "(standard input):1: line too long for a reading\n",
+	         1},
+	};
+	for (const batchcase& c : cases) {
+		int in = longinput(c.input);
+		outcome o = run(in, -1, false, -1, {"-b"});
+		::close(in);
+		ASSERT_FALSE(o.timedout) << c.what;
+		EXPECT_EQ(o.out, c.out) << c.what;
+		EXPECT_EQ(o.err, c.err) << c.what;
+		EXPECT_EQ(o.status, c.status) << c.what;
+		EXPECT_LT(o.maxrss_kb, base.maxrss_kb + 4096) << c.what;
+	}
+	// A million readings, and as many lines of results.
+	int in = longinput({{"4 0.2\n", 1000000}});
+	outcome o = run(in, -1, false, -1, {"-b"});
+	::close(in);
+	ASSERT_FALSE(o.timedout);
+	EXPECT_EQ(o.status, 0);
+	EXPECT_EQ(o.err, "");
+	std::string want;
+	want.reserve(r2.size() * 1000000);
+	for (int i = 0; i < 1000000; i++)
+		want += r2;
+	EXPECT_TRUE(o.out == want) << "the results of a million readings differ";
+	EXPECT_LT(o.maxrss_kb, base.maxrss_kb + 4096);
+}
+
+// With both streams into one pipe, what the program wrote comes out in the
+// order it wrote it.  A fault's report is written before the buffered
+// output is flushed, so it comes before the empty line that the prompts
+// left in the buffer; a batch flushes its results before each message, so
+// the messages stand among the results at their places.
+TEST(Failure, OneStreamKeepsTheOrder)
+{
+	const std::string prompts = "DIAMETER MEASUREMENT\n"
+				    "\n"
+				    "Measured stick/caliper distance [4] ? "
+				    "Rattle distance [0.2] ? ";
+	const std::string divzero = "\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by 0\r\n";
+	const std::string r2 = "4\t0.2\t4.001252\t0.001252\n";
+	struct ordercase {
+		const char* what;
+		std::vector<std::string> args;
+		std::string input;
+		std::string both;
+		int status;
+	};
+	const ordercase cases[] = {
+		{"dialogue, fault", {}, "0\n\n", prompts + divzero + "\n", 131},
+		{"dialogue", {}, "\n\n", DEFAULTS, 0},
+		{"one reading, fault", {"0", "0.2"}, "", divzero, 131},
+		{"batch",
+	         {"-b"},
+	         "4 0.2\n0 1\n4 0.2\nx 1\n4 0.2\n",
+	         r2 + "(standard input):2: floating-point error: divide by 0\n" + r2 +
+	                 "(standard input):4: the stick distance is not a number\n" + r2,
+	         1},
+	};
+	for (const ordercase& c : cases) {
+		int p[2];
+		ASSERT_EQ(::pipe(p), 0);
+		int in = memfile(c.input);
+		outcome o = run(in, p[1], false, p[1], c.args);
+		::close(p[1]);
+		::close(in);
+		std::string both;
+		char buf[4096];
+		for (ssize_t n; (n = ::read(p[0], buf, sizeof buf)) > 0;)
+			both.append(buf, static_cast<std::size_t>(n));
+		::close(p[0]);
+		ASSERT_FALSE(o.timedout) << c.what;
+		EXPECT_EQ(both, c.both) << c.what;
+		EXPECT_EQ(o.status, c.status) << c.what;
 	}
 }

@@ -1,8 +1,10 @@
 // The diameter program on a real pseudo-terminal: the screen set-up, prompts
 // that show before their answers are typed, the echo of the answers, the
 // reset of the text attributes at exit, after a fault and after a signal at
-// a prompt; no control byte at all when standard output is redirected; and
-// no heap allocation of the program's own in a whole run.
+// a prompt; the reset while the program is stopped and the colours again
+// when it continues, under a shell with job control; no control byte at all
+// when standard output is redirected; and no heap allocation of the
+// program's own in a whole run.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -11,10 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <initializer_list>
 #include <poll.h>
 #include <pty.h>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -24,6 +29,7 @@ namespace {
 
 const char* const BIN = DIAMETER_BIN;
 const char* const ALLOCCOUNT = ALLOCCOUNT_LIB;
+const char* const PROMPTER = PROMPTER_BIN;
 
 // No single wait for the program may take longer than this.
 constexpr int WAIT_MS = 5000;
@@ -70,6 +76,15 @@ std::string status(int st)
 	return "status " + std::to_string(st);
 }
 
+// The pieces one after the other.
+std::string cat(std::initializer_list<std::string> pieces)
+{
+	std::string s;
+	for (const std::string& p : pieces)
+		s += p;
+	return s;
+}
+
 std::string exitwith(int code) { return "exit " + std::to_string(code); }
 std::string diedof(int sig) { return "signal " + std::to_string(sig); }
 
@@ -83,9 +98,12 @@ long long now()
 // standard input to a pipe holding a text, standard output and error output
 // to pipes of their own.
 struct wiring {
+	const char* program = BIN;
 	std::vector<std::string> env = XTERM;
 	bool inpipe = false;
-	std::string input; // what the input pipe holds
+	std::string input;             // what the input pipe holds at the start
+	bool holdinput = false;        // the input pipe stays open, for feed()
+	std::vector<std::string> args; // argv[1] onwards
 	bool outpipe = false;
 	bool errpipe = false;
 	std::vector<int> ignored; // signals the program starts with ignored
@@ -96,6 +114,7 @@ struct wiring {
 struct session {
 	pid_t pid = -1;
 	int master = -1;
+	int in = -1; // the input pipe, while held open
 	int out = -1;
 	int err = -1;
 	std::string screen;
@@ -113,31 +132,61 @@ struct session {
 			::kill(pid, SIGKILL);
 			::waitpid(pid, nullptr, 0);
 		}
-		for (int fd : {master, out, err})
+		for (int fd : {master, in, out, err})
 			if (fd >= 0)
 				::close(fd);
 	}
 };
 
-// Start the program with its own session, the terminal's slave side as its
-// controlling terminal, and the given environment only.
-bool start(session& s, const wiring& w)
+// The signals as a shell would hand them to a foreground command, whatever
+// this process inherited (a background job of a script has SIGINT ignored,
+// say), but for those the program is to start with ignored; and no core
+// file from the signals that dump one.
+void startchild(const std::vector<int>& ignored)
 {
-	int slave;
+	for (int sig = 1; sig < NSIG; sig++)
+		::signal(sig, SIG_DFL);
+	for (int sig : ignored)
+		::signal(sig, SIG_IGN);
+	sigset_t none;
+	sigemptyset(&none);
+	::sigprocmask(SIG_SETMASK, &none, nullptr);
+	rlimit nocore{0, 0};
+	::setrlimit(RLIMIT_CORE, &nocore);
+}
+
+// A terminal of 80 by 25: the master side into s, the slave side returned.
+// A cooked terminal: line editing, echo, signal characters (^C the
+// interrupt, ^\ quit, ^Z suspend), line feeds shown as carriage return and
+// line feed, and output from the background allowed.
+int openterm(session& s)
+{
+	int slave = -1;
 	winsize ws{};
 	ws.ws_row = 25;
 	ws.ws_col = 80;
 	if (::openpty(&s.master, &slave, nullptr, nullptr, &ws) != 0)
-		return false;
-	// A cooked terminal: line editing, echo, signal characters, ^C as the
-	// interrupt, line feeds shown as carriage return and line feed.
+		return -1;
 	termios t;
 	::tcgetattr(slave, &t);
 	t.c_iflag |= ICRNL;
 	t.c_oflag |= OPOST | ONLCR;
 	t.c_lflag |= ICANON | ECHO | ECHOCTL | ISIG;
+	t.c_lflag &= ~static_cast<tcflag_t>(TOSTOP);
 	t.c_cc[VINTR] = 3;
+	t.c_cc[VQUIT] = 034;
+	t.c_cc[VSUSP] = 032;
 	::tcsetattr(slave, TCSANOW, &t);
+	return slave;
+}
+
+// Start the program with its own session, the terminal's slave side as its
+// controlling terminal, and the given environment only.
+bool start(session& s, const wiring& w)
+{
+	int slave = openterm(s);
+	if (slave < 0)
+		return false;
 
 	int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2] = {-1, -1};
 	if (w.inpipe) {
@@ -145,7 +194,10 @@ bool start(session& s, const wiring& w)
 		if (::pipe(in) != 0 ||
 		    ::write(in[1], w.input.data(), w.input.size()) != static_cast<ssize_t>(w.input.size()))
 			return false;
-		::close(in[1]);
+		if (w.holdinput)
+			s.in = in[1];
+		else
+			::close(in[1]);
 	}
 	if ((w.outpipe && ::pipe(out) != 0) || (w.errpipe && ::pipe(err) != 0))
 		return false;
@@ -154,33 +206,27 @@ bool start(session& s, const wiring& w)
 	for (const std::string& e : w.env)
 		envp.push_back(const_cast<char*>(e.c_str()));
 	envp.push_back(nullptr);
-	char* argv[] = {const_cast<char*>(BIN), nullptr};
+	std::vector<char*> argv = {const_cast<char*>(w.program)};
+	for (const std::string& a : w.args)
+		argv.push_back(const_cast<char*>(a.c_str()));
+	argv.push_back(nullptr);
 
 	// With no stream on the terminal the program gets none at all: closing
 	// the master would hang it up.
 	bool onterminal = !(w.inpipe && w.outpipe && w.errpipe);
 	s.pid = ::fork();
 	if (s.pid == 0) {
-		// The signals as a shell would hand them to a foreground command,
-		// whatever this process inherited (a background job of a script
-		// has SIGINT ignored, say).
-		for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE})
-			::signal(sig, SIG_DFL);
-		for (int sig : w.ignored)
-			::signal(sig, SIG_IGN);
-		sigset_t none;
-		sigemptyset(&none);
-		::sigprocmask(SIG_SETMASK, &none, nullptr);
+		startchild(w.ignored);
 		::setsid();
 		if (onterminal)
 			::ioctl(slave, TIOCSCTTY, 0);
 		::dup2(w.inpipe ? in[0] : slave, 0);
 		::dup2(w.outpipe ? out[1] : slave, 1);
 		::dup2(w.errpipe ? err[1] : slave, 2);
-		for (int fd : {slave, s.master, in[0], out[0], out[1], err[0], err[1]})
+		for (int fd : {slave, s.master, in[0], in[1], out[0], out[1], err[0], err[1]})
 			if (fd > 2)
 				::close(fd);
-		::execve(BIN, argv, envp.data());
+		::execve(w.program, argv.data(), envp.data());
 		::_exit(127);
 	}
 	::close(slave);
@@ -246,6 +292,17 @@ void type(session& s, const std::string& text)
 {
 	if (::write(s.master, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
 		ADD_FAILURE() << "could not type '" << text << "'";
+}
+
+// Write into the held input pipe; closing it (closing set) ends the input.
+void feed(session& s, const std::string& text, bool closing = false)
+{
+	if (::write(s.in, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+		ADD_FAILURE() << "could not feed '" << text << "'";
+	if (closing) {
+		::close(s.in);
+		s.in = -1;
+	}
 }
 
 // Read everything until the program has ended and closed its side, then
@@ -330,7 +387,9 @@ TEST(Terminal, Dialogues)
 }
 
 // A signal at a prompt leaves the terminal with its own attributes, and the
-// program still dies of that signal, so its parent sees why it ended.
+// program still dies of that signal, so its parent sees why it ended: the
+// keyboard's interrupt and quit, and every signal from outside whose
+// default is to end the program.
 TEST(Terminal, SignalAtPrompt)
 {
 	struct signalcase {
@@ -339,21 +398,35 @@ TEST(Terminal, SignalAtPrompt)
 		std::vector<std::string> answers; // typed before the signal
 		const std::string* prompt;        // the prompt the signal comes at
 		int sig;
-		bool keyboard; // sent by the interrupt character, not by kill()
+		const char* key; // the key that sends it, or none for kill()
 		std::string screen;
 	};
 	const std::string first = TITLE + PROMPT1;
 	const std::string second = TITLE + PROMPT1 + "4\n" + PROMPT2;
 	const std::string paint = COLOURS + CLEAR;
 	const signalcase cases[] = {
-		{"^C", XTERM, {}, &PROMPT1, SIGINT, true, paint + tty(first) + "^C" + RESET},
-		{"^C at the second", XTERM, {"4\n"}, &PROMPT2, SIGINT, true, paint + tty(second) + "^C" + RESET},
-		{"SIGINT", XTERM, {}, &PROMPT1, SIGINT, false, paint + tty(first) + RESET},
-		{"SIGTERM", XTERM, {"4\n"}, &PROMPT2, SIGTERM, false, paint + tty(second) + RESET},
-		{"SIGHUP", XTERM, {}, &PROMPT1, SIGHUP, false, paint + tty(first) + RESET},
+		{"^C", XTERM, {}, &PROMPT1, SIGINT, "\003", paint + tty(first) + "^C" + RESET},
+		{"^C at the second", XTERM, {"4\n"}, &PROMPT2, SIGINT, "\003", paint + tty(second) + "^C" + RESET},
+		{"^\\", XTERM, {}, &PROMPT1, SIGQUIT, "\034", paint + tty(first) + "^\\" + RESET},
+		{"^\\ at the second", XTERM, {"4\n"}, &PROMPT2, SIGQUIT, "\034", paint + tty(second) + "^\\" + RESET},
+		{"SIGINT", XTERM, {}, &PROMPT1, SIGINT, nullptr, paint + tty(first) + RESET},
+		{"SIGTERM", XTERM, {"4\n"}, &PROMPT2, SIGTERM, nullptr, paint + tty(second) + RESET},
+		{"SIGHUP", XTERM, {}, &PROMPT1, SIGHUP, nullptr, paint + tty(first) + RESET},
+		{"SIGQUIT", XTERM, {}, &PROMPT1, SIGQUIT, nullptr, paint + tty(first) + RESET},
+		{"SIGUSR1", XTERM, {}, &PROMPT1, SIGUSR1, nullptr, paint + tty(first) + RESET},
+		{"SIGUSR2", XTERM, {"4\n"}, &PROMPT2, SIGUSR2, nullptr, paint + tty(second) + RESET},
+		{"SIGALRM", XTERM, {}, &PROMPT1, SIGALRM, nullptr, paint + tty(first) + RESET},
+		{"SIGVTALRM", XTERM, {}, &PROMPT1, SIGVTALRM, nullptr, paint + tty(first) + RESET},
+		{"SIGXCPU", XTERM, {}, &PROMPT1, SIGXCPU, nullptr, paint + tty(first) + RESET},
+		{"SIGABRT", XTERM, {}, &PROMPT1, SIGABRT, nullptr, paint + tty(first) + RESET},
+		// A closed pipe still ends the program quietly, by SIGPIPE.
+		{"SIGPIPE", XTERM, {}, &PROMPT1, SIGPIPE, nullptr, paint + tty(first) + RESET},
+		{"a real-time signal", XTERM, {}, &PROMPT1, SIGRTMIN + 1, nullptr, paint + tty(first) + RESET},
 		// Nothing was set, so nothing is reset.
-		{"dumb ^C", DUMB, {}, &PROMPT1, SIGINT, true, tty(first) + "^C"},
-		{"NO_COLOR ^C", NO_COLOUR, {}, &PROMPT1, SIGINT, true, CLEAR + tty(first) + "^C"},
+		{"dumb ^C", DUMB, {}, &PROMPT1, SIGINT, "\003", tty(first) + "^C"},
+		{"dumb SIGUSR1", DUMB, {}, &PROMPT1, SIGUSR1, nullptr, tty(first)},
+		{"NO_COLOR ^C", NO_COLOUR, {}, &PROMPT1, SIGINT, "\003", CLEAR + tty(first) + "^C"},
+		{"NO_COLOR ^\\", NO_COLOUR, {}, &PROMPT1, SIGQUIT, "\034", CLEAR + tty(first) + "^\\"},
 	};
 	for (const signalcase& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -363,8 +436,8 @@ TEST(Terminal, SignalAtPrompt)
 		ASSERT_TRUE(start(s, w));
 		converse(s, c.answers);
 		ASSERT_TRUE(await(s, *c.prompt));
-		if (c.keyboard)
-			type(s, "\003");
+		if (c.key)
+			type(s, c.key);
 		else
 			::kill(s.pid, c.sig);
 		ASSERT_TRUE(finish(s));
@@ -373,23 +446,299 @@ TEST(Terminal, SignalAtPrompt)
 	}
 }
 
+namespace {
+
+// The program as a job of a shell with job control.  The shell, a child of
+// this process, leads a session with the terminal as its controlling
+// terminal and starts the program in a process group of its own, in the
+// foreground or the background.  It reports the program's pid ("pid N") and
+// every change of its state ("stopped N", "continued", "exited N",
+// "signal N") on the events pipe, takes the terminal back when the program
+// stops, and on a command puts it in the foreground and continues it ('f')
+// or continues it in the background ('b').
+struct job {
+	session s; // the terminal; s.pid is the shell
+	pid_t pid = -1;
+	int control = -1;
+	int events = -1;
+	std::string pending; // events read and not yet taken
+
+	job() = default;
+	job(const job&) = delete;
+	job& operator=(const job&) = delete;
+	~job()
+	{
+		for (int fd : {control, events})
+			if (fd >= 0)
+				::close(fd);
+	}
+};
+
+void report(int fd, const std::string& event)
+{
+	std::string line = event + "\n";
+	if (::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+		::_exit(126);
+}
+
+[[noreturn]] void shell(int slave, int control, int events, bool foreground, char** envp)
+{
+	::setsid();
+	::ioctl(slave, TIOCSCTTY, 0);
+	for (int sig : {SIGTTOU, SIGTTIN, SIGTSTP})
+		::signal(sig, SIG_IGN);
+	pid_t pid = ::fork();
+	if (pid == 0) {
+		::setpgid(0, 0);
+		if (foreground)
+			::tcsetpgrp(slave, ::getpid());
+		// Gone with the shell, as the test cleans up only the shell.
+		::prctl(PR_SET_PDEATHSIG, SIGKILL);
+		startchild({});
+		for (int fd : {0, 1, 2})
+			::dup2(slave, fd);
+		for (int fd : {slave, control, events})
+			::close(fd);
+		char* argv[] = {const_cast<char*>(BIN), nullptr};
+		::execve(BIN, argv, envp);
+		::_exit(127);
+	}
+	::setpgid(pid, pid);
+	if (foreground)
+		::tcsetpgrp(slave, pid);
+	report(events, "pid " + std::to_string(pid));
+	for (;;) {
+		int st = 0;
+		if (::waitpid(pid, &st, WUNTRACED | WCONTINUED | WNOHANG) == pid) {
+			if (WIFSTOPPED(st)) {
+				::tcsetpgrp(slave, ::getpgrp());
+				report(events, "stopped " + std::to_string(WSTOPSIG(st)));
+			} else if (WIFCONTINUED(st)) {
+				report(events, "continued");
+			} else if (WIFEXITED(st)) {
+				report(events, "exited " + std::to_string(WEXITSTATUS(st)));
+				::_exit(0);
+			} else if (WIFSIGNALED(st)) {
+				report(events, "signal " + std::to_string(WTERMSIG(st)));
+				::_exit(0);
+			}
+		}
+		pollfd p{control, POLLIN, 0};
+		if (::poll(&p, 1, 5) > 0) {
+			char c = 0;
+			if (::read(control, &c, 1) != 1)
+				::_exit(0);
+			if (c == 'f')
+				::tcsetpgrp(slave, pid);
+			::kill(-pid, SIGCONT);
+		}
+	}
+}
+
+bool startjob(job& j, bool foreground)
+{
+	int slave = openterm(j.s);
+	int control[2];
+	int events[2];
+	if (slave < 0 || ::pipe(control) != 0 || ::pipe(events) != 0)
+		return false;
+	std::vector<char*> envp;
+	envp.reserve(XTERM.size() + 1);
+	for (const std::string& e : XTERM)
+		envp.push_back(const_cast<char*>(e.c_str()));
+	envp.push_back(nullptr);
+	j.s.pid = ::fork();
+	if (j.s.pid == 0) {
+		::close(j.s.master);
+		::close(control[1]);
+		::close(events[0]);
+		shell(slave, control[0], events[1], foreground, envp.data());
+	}
+	::close(slave);
+	::close(control[0]);
+	::close(events[1]);
+	j.control = control[1];
+	j.events = events[0];
+	return j.s.pid > 0;
+}
+
+// Wait for the shell's next event, reading the terminal meanwhile.
+testing::AssertionResult event(job& j, const std::string& want)
+{
+	long long deadline = now() + WAIT_MS;
+	std::size_t nl;
+	while ((nl = j.pending.find('\n')) == std::string::npos) {
+		pollfd p[2] = {{j.events, POLLIN, 0}, {j.s.master, POLLIN, 0}};
+		long long left = deadline - now();
+		if (left <= 0 || ::poll(p, 2, static_cast<int>(left)) < 0)
+			return testing::AssertionFailure()
+			       << "no event; waited for '" << want << "'; the terminal showed '" << j.s.screen << "'";
+		char buf[4096];
+		if (p[0].revents) {
+			ssize_t n = ::read(j.events, buf, sizeof buf);
+			if (n <= 0)
+				return testing::AssertionFailure()
+				       << "the shell went away; waited for '" << want << "'";
+			j.pending.append(buf, static_cast<std::size_t>(n));
+		}
+		if (p[1].revents) {
+			ssize_t n = ::read(j.s.master, buf, sizeof buf);
+			if (n > 0)
+				j.s.screen.append(buf, static_cast<std::size_t>(n));
+		}
+	}
+	std::string got = j.pending.substr(0, nl);
+	j.pending.erase(0, nl + 1);
+	if (want == "pid") {
+		if (got.rfind("pid ", 0) != 0)
+			return testing::AssertionFailure() << "event '" << got << "', not the pid";
+		j.pid = std::stoi(got.substr(4));
+		return testing::AssertionSuccess();
+	}
+	if (got != want)
+		return testing::AssertionFailure()
+		       << "event '" << got << "', not '" << want << "'; the terminal showed '" << j.s.screen << "'";
+	return testing::AssertionSuccess();
+}
+
+void command(job& j, char c)
+{
+	if (::write(j.control, &c, 1) != 1)
+		ADD_FAILURE() << "cannot command the shell";
+}
+
+} // namespace
+
+// Stopped at a prompt, by the suspend key or a stop signal, the program
+// leaves the terminal with its own attributes while the shell has it; when
+// it continues in the foreground the colours come back, without clearing
+// the screen, and the dialogue goes on.
+TEST(Terminal, StopAndContinue)
+{
+	struct stopcase {
+		const char* name;
+		int sig;
+		const char* key; // the key that sends it, or none for kill()
+		bool second;     // at the second prompt
+	};
+	const stopcase cases[] = {
+		{"^Z", SIGTSTP, "\032", false},       {"^Z at the second", SIGTSTP, "\032", true},
+		{"SIGTSTP", SIGTSTP, nullptr, false}, {"SIGTTIN", SIGTTIN, nullptr, true},
+		{"SIGTTOU", SIGTTOU, nullptr, false},
+	};
+	for (const stopcase& c : cases) {
+		SCOPED_TRACE(c.name);
+		job j;
+		ASSERT_TRUE(startjob(j, true));
+		ASSERT_TRUE(event(j, "pid"));
+		std::string before = TITLE + PROMPT1;
+		ASSERT_TRUE(await(j.s, PROMPT1));
+		if (c.second) {
+			type(j.s, "25.4\n");
+			ASSERT_TRUE(await(j.s, PROMPT2));
+			before.append("25.4\n").append(PROMPT2);
+		}
+		if (c.key)
+			type(j.s, c.key);
+		else
+			::kill(j.pid, c.sig);
+		ASSERT_TRUE(event(j, "stopped " + std::to_string(c.sig)));
+		const std::string echo = c.key ? "^Z" : "";
+		ASSERT_TRUE(await(j.s, cat({echo, RESET})));
+		EXPECT_EQ(j.s.screen, cat({COLOURS, CLEAR, tty(before), echo, RESET}));
+		command(j, 'f');
+		ASSERT_TRUE(event(j, "continued"));
+		ASSERT_TRUE(await(j.s, COLOURS));
+		EXPECT_EQ(j.s.screen.size(), j.s.seen) << "more than the colours on continuing";
+		std::string after;
+		if (!c.second) {
+			type(j.s, "25.4\n");
+			ASSERT_TRUE(await(j.s, PROMPT2));
+			after = cat({"25.4\n", PROMPT2});
+		}
+		type(j.s, "0.5\n");
+		ASSERT_TRUE(event(j, "exited 0"));
+		ASSERT_TRUE(finish(j.s));
+		EXPECT_EQ(j.s.screen, cat({COLOURS, CLEAR, tty(before), echo, RESET, COLOURS,
+		                           tty(cat({after, "0.5\n\n", RESULTS_TYPED})), RESET}));
+	}
+}
+
+// Started in the background, the program stops at its first read from the
+// terminal with the attributes reset.  Continued in the background it stops
+// again at once, and the colours do not come back; continued in the
+// foreground they do, and the dialogue goes on.
+TEST(Terminal, ReadInTheBackground)
+{
+	job j;
+	ASSERT_TRUE(startjob(j, false));
+	ASSERT_TRUE(event(j, "pid"));
+	ASSERT_TRUE(event(j, "stopped " + std::to_string(SIGTTIN)));
+	ASSERT_TRUE(await(j.s, PROMPT1 + RESET));
+	command(j, 'b');
+	ASSERT_TRUE(event(j, "continued"));
+	ASSERT_TRUE(event(j, "stopped " + std::to_string(SIGTTIN)));
+	ASSERT_TRUE(await(j.s, RESET));
+	command(j, 'f');
+	ASSERT_TRUE(event(j, "continued"));
+	ASSERT_TRUE(await(j.s, COLOURS));
+	type(j.s, "25.4\n");
+	ASSERT_TRUE(await(j.s, PROMPT2));
+	type(j.s, "0.5\n");
+	ASSERT_TRUE(event(j, "exited 0"));
+	ASSERT_TRUE(finish(j.s));
+	EXPECT_EQ(j.s.screen, COLOURS + CLEAR + tty(TITLE + PROMPT1) + RESET + RESET + COLOURS +
+	                              tty("25.4\n" + PROMPT2 + "0.5\n\n" + RESULTS_TYPED) + RESET);
+}
+
 // A program started with the interrupt ignored, as a background job is,
 // keeps it ignored: ^C at a prompt neither ends it nor resets the screen.
+// So do quit and suspend.
 TEST(Terminal, IgnoredInterruptStaysIgnored)
+{
+	struct ignoredcase {
+		int sig;
+		const char* key;
+		const char* echo;
+	};
+	const ignoredcase cases[] = {{SIGINT, "\003", "^C"}, {SIGQUIT, "\034", "^\\"}, {SIGTSTP, "\032", "^Z"}};
+	for (const ignoredcase& c : cases) {
+		SCOPED_TRACE(c.echo);
+		session s;
+		wiring w;
+		w.ignored = {c.sig};
+		ASSERT_TRUE(start(s, w));
+		ASSERT_TRUE(await(s, PROMPT1));
+		type(s, c.key);
+		ASSERT_TRUE(await(s, c.echo));
+		type(s, "\n");
+		ASSERT_TRUE(await(s, PROMPT2));
+		type(s, "\n");
+		ASSERT_TRUE(finish(s));
+		const std::string rest = cat({"\n", PROMPT2, "\n\n", RESULTS_DEFAULTS});
+		EXPECT_EQ(s.screen, cat({COLOURS, CLEAR, tty(TITLE + PROMPT1), c.echo, tty(rest), RESET}));
+		EXPECT_EQ(status(s.st), exitwith(0));
+	}
+}
+
+// A prompt shows on the terminal before its answer is awaited also when the
+// answers come from a pipe: the answer is written only once the prompt is
+// seen, and the program shows nothing more until then.
+TEST(Terminal, PromptShowsBeforeAnAnswerFromAPipe)
 {
 	session s;
 	wiring w;
-	w.ignored = {SIGINT};
+	w.program = PROMPTER;
+	w.inpipe = true;
+	w.holdinput = true;
 	ASSERT_TRUE(start(s, w));
-	ASSERT_TRUE(await(s, PROMPT1));
-	type(s, "\003");
-	ASSERT_TRUE(await(s, "^C"));
-	type(s, "\n");
-	ASSERT_TRUE(await(s, PROMPT2));
-	type(s, "\n");
+	ASSERT_TRUE(await(s, "Length [2.5 mm] ? "));
+	EXPECT_EQ(s.screen.size(), s.seen) << "the program went on past the prompt before the answer";
+	feed(s, "25.4\n");
+	ASSERT_TRUE(await(s, "Count [12,000] ? "));
+	feed(s, "7\n", true);
 	ASSERT_TRUE(finish(s));
-	const std::string rest = PROMPT2 + "\n\n" + RESULTS_DEFAULTS;
-	EXPECT_EQ(s.screen, COLOURS + CLEAR + tty(TITLE + PROMPT1) + "^C" + tty("\n" + rest) + RESET);
+	EXPECT_EQ(s.screen, tty("Length [2.5 mm] ? Count [12,000] ? \nlength = 25.4\ncount = 7\n"));
 	EXPECT_EQ(status(s.st), exitwith(0));
 }
 
@@ -442,15 +791,28 @@ TEST(Heap, NoAllocationInARun)
 		bool piped;
 		std::string answers;
 		std::string end;
+		std::vector<std::string> args;
 	};
 	const heapcase cases[] = {
-		{"terminal", false, "25.4\n0.5\n", exitwith(0)},
-		{"terminal, fault", false, "0\n\n", exitwith(131)},
-		{"terminal, large diameter", false, "8e307\n8e307\n", exitwith(0)},
-		{"pipes", true, "25.4\n0.5\n", exitwith(0)},
-		{"pipes, fault", true, "1.5e308\n1.5e308\n", exitwith(132)},
-		{"pipes, long answers", true, std::string(300, '1') + "\n" + std::string(300, '2') + "\n", exitwith(0)},
-		{"pipes, no input", true, "", exitwith(0)},
+		{"terminal", false, "25.4\n0.5\n", exitwith(0), {}},
+		{"terminal, fault", false, "0\n\n", exitwith(131), {}},
+		{"terminal, large diameter", false, "8e307\n8e307\n", exitwith(0), {}},
+		{"pipes", true, "25.4\n0.5\n", exitwith(0), {}},
+		{"pipes, fault", true, "1.5e308\n1.5e308\n", exitwith(132), {}},
+		{"pipes, long answers",
+	         true,
+	         std::string(300, '1') + "\n" + std::string(300, '2') + "\n",
+	         exitwith(0),
+	         {}},
+		{"pipes, no input", true, "", exitwith(0), {}},
+		{"one reading", false, "", exitwith(0), {"25.4", "0.5"}},
+		{"one reading, fault", true, "", exitwith(131), {"0", "0.2"}},
+		{"batch on a terminal", false, "25.4 0.5\n0 1\n\004", exitwith(1), {"-b"}},
+		{"batch from a pipe",
+	         true,
+	         "25.4 0.5\n0 1\nx 1\n" + std::string(3000, '1') + "\n",
+	         exitwith(1),
+	         {"-b"}},
 	};
 	std::string log = testing::TempDir() + "alloccount.XXXXXX";
 	int fd = ::mkstemp(log.data());
@@ -464,6 +826,7 @@ TEST(Heap, NoAllocationInARun)
 		w.env = {"TERM=xterm", std::string("LD_PRELOAD=") + ALLOCCOUNT, "ALLOCCOUNT_LOG=" + log};
 		w.inpipe = w.outpipe = w.errpipe = c.piped;
 		w.input = c.answers;
+		w.args = c.args;
 		ASSERT_TRUE(start(s, w));
 		if (!c.piped)
 			type(s, c.answers);

@@ -1,6 +1,7 @@
 // The diameter program's two result lines on a few thousand generated
 // readings, against the closed form worked out another way: in long double,
-// in radians throughout, with D = 2 L cos a1 / (1 + cos a2).
+// in radians throughout, with D = 2 L cos a1 / (1 + cos a2); and the same
+// readings as one batch, which must give the dialogue's digits.
 //
 // The program holds its angles in degrees and goes through the cosine in
 // double, so its results differ from the reference by a few parts in 1e15 of
@@ -182,6 +183,10 @@ TEST(Readings, AgreeWithTheClosedForm)
 	int signs = 0; // results that agree in their digits, the sign of a zero open
 	const std::string dprefix = DIALOGUE + "Diameter = ";
 	const std::string eprefix = "\nDiameter - stick = ";
+	// The same readings as one batch, and the lines it must give: the
+	// dialogue's digits.
+	std::string lines;
+	std::string batched;
 	for (const reading& in : readings) {
 		ran run = spawn(BIN, typed(in.l) + "\n" + typed(in.r) + "\n");
 		std::string where = "L = " + typed(in.l) + ", R = " + typed(in.r);
@@ -197,6 +202,10 @@ TEST(Readings, AgreeWithTheClosedForm)
 		std::string e = run.out.substr(estart, run.out.size() - 1 - estart);
 		ASSERT_EQ(e.find('\n'), std::string::npos) << where << ": " << run.out;
 
+		lines.append(typed(in.l)).append(" ").append(typed(in.r)).append("\n");
+		batched.append(typed(in.l)).append("\t").append(typed(in.r)).append("\t");
+		batched.append(d).append("\t").append(e).append("\n");
+
 		results want = closedform(in.l, in.r);
 		long double tol = TOLERANCE * std::fabs(static_cast<long double>(in.l));
 		for (verdict v :
@@ -207,6 +216,10 @@ TEST(Readings, AgreeWithTheClosedForm)
 		checked += 2;
 	}
 	EXPECT_LT(undecided, checked / 100) << undecided << " of " << checked << " results undecided";
+	ran batch = spawn(BIN, std::vector<std::string>{"-b"}, lines);
+	EXPECT_EQ(batch.status, 0);
+	EXPECT_EQ(batch.err, "");
+	EXPECT_EQ(batch.out, batched) << "the batch differs from the dialogue";
 	RecordProperty("undecided", undecided);
 	RecordProperty("signs", signs);
 	std::printf("undecided %d, signs %d, of %d\n", undecided, signs, checked);

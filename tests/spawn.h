@@ -20,8 +20,9 @@ struct ran {
 	int status = -1; // exit status, or 128 + signal number when killed
 };
 
-// Standard input: the text, or nothing at all (closed) when closed is set.
-inline ran spawn(const char* path, const std::string& input, bool closed = false)
+// Run path with the arguments args (argv[1] onwards).  Standard input: the
+// text, or nothing at all (closed) when closed is set.
+inline ran spawn(const char* path, const std::vector<std::string>& args, const std::string& input, bool closed = false)
 {
 	int in[2], out[2], err[2];
 	if (::pipe(in) || ::pipe(out) || ::pipe(err))
@@ -36,9 +37,12 @@ inline ran spawn(const char* path, const std::string& input, bool closed = false
 	posix_spawn_file_actions_adddup2(&fa, err[1], 2);
 	for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
 		posix_spawn_file_actions_addclose(&fa, fd);
-	char* argv[] = {const_cast<char*>(path), nullptr};
+	std::vector<char*> argv = {const_cast<char*>(path)};
+	for (const std::string& a : args)
+		argv.push_back(const_cast<char*>(a.c_str()));
+	argv.push_back(nullptr);
 	pid_t pid;
-	int rc = posix_spawn(&pid, path, &fa, nullptr, argv, environ);
+	int rc = posix_spawn(&pid, path, &fa, nullptr, argv.data(), environ);
 	posix_spawn_file_actions_destroy(&fa);
 	::close(in[0]);
 	::close(out[1]);
@@ -46,8 +50,10 @@ inline ran spawn(const char* path, const std::string& input, bool closed = false
 	if (rc != 0)
 		return {};
 
-	// Feed and drain at once, so that neither side can block the other.
+	// Feed and drain at once, so that neither side can block the other: the
+	// input is written no faster than the pipe takes it.
 	std::signal(SIGPIPE, SIG_IGN);
+	::fcntl(in[1], F_SETFL, O_NONBLOCK);
 	ran r;
 	std::size_t fed = 0;
 	int infd = in[1];
@@ -77,6 +83,8 @@ inline ran spawn(const char* path, const std::string& input, bool closed = false
 			ssize_t n = ::write(infd, input.data() + fed, input.size() - fed);
 			if (n > 0)
 				fed += static_cast<std::size_t>(n);
+			if (n < 0 && errno == EAGAIN)
+				continue;
 			if (n <= 0 || fed == input.size()) {
 				::close(infd);
 				infd = -1;
@@ -87,6 +95,11 @@ inline ran spawn(const char* path, const std::string& input, bool closed = false
 	::waitpid(pid, &st, 0);
 	r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
 	return r;
+}
+
+inline ran spawn(const char* path, const std::string& input, bool closed = false)
+{
+	return spawn(path, {}, input, closed);
 }
 
 #endif

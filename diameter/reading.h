@@ -1,0 +1,23 @@
+// A reading given as text: a command-line operand or a field of a line.
+#ifndef DIAMETER_READING_H
+#define DIAMETER_READING_H
+
+#include <cstddef>
+
+// True when the n characters at s are, all of them, one decimal number: an
+// optional sign, digits with at most one point and at least one digit, and
+// an optional exponent (e or E, an optional sign, digits).  The number is
+// stored in *x correctly rounded; beyond the range of a double it is an
+// infinity of its sign or a zero.  Nothing else is a number: no blanks
+// around it, no infinities, NaNs or hexadecimal forms.
+bool readnum(const char* s, std::size_t n, double* x);
+
+// Room for a double with six decimals: a sign, at most 309 integer digits,
+// the point and the decimals.
+inline constexpr std::size_t SIX_ROOM = 320;
+
+// Write x into out (room for SIX_ROOM characters, no terminator) as "%.6f"
+// prints it, and return the number of characters.  x is finite.
+std::size_t sixdec(double x, char* out);
+
+#endif
