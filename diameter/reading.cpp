@@ -4,7 +4,8 @@
 // formatted printing writes them.
 #include "reading.h"
 
-#include <cfloat>
+#include "valueio/readreal.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,35 +14,6 @@
 namespace {
 
 bool isdig(char c) { return c >= '0' && c <= '9'; }
-
-// The powers of ten that a double holds exactly.
-constexpr double POW10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr long POW10_MAX = 22;
-// Below this a digit string is an exact double.
-constexpr std::uint64_t EXACT = std::uint64_t{1} << 53;
-
-// The power of ten of the first significant digit of the digits at s (with
-// at most one point), moved by the exponent e: above 0 for a number of at
-// least 1, to tell an overflow from an underflow.
-long magnitude(const char* s, std::size_t n, long e)
-{
-	long mag = e;
-	bool point = false;
-	bool nonzero = false;
-	for (std::size_t i = 0; i < n && (isdig(s[i]) || s[i] == '.'); i++) {
-		if (s[i] == '.') {
-			point = true;
-			continue;
-		}
-		nonzero = nonzero || s[i] != '0';
-		if (nonzero && !point)
-			mag++;
-		else if (!nonzero && point)
-			mag--;
-	}
-	return mag;
-}
 
 // A 128-bit unsigned integer as two halves, for the six decimals.
 struct u128 {
@@ -149,70 +121,34 @@ std::size_t sixdec(double x, char* out)
 
 bool readnum(const char* s, std::size_t n, double* x)
 {
-	std::size_t i = 0;
-	bool neg = false;
-	if (i < n && (s[i] == '-' || s[i] == '+')) {
-		neg = s[i] == '-';
-		i++;
-	}
-	// The digits as an integer m, the number of them after the point, and
-	// whether m holds them all.
-	std::size_t from = i;
-	std::uint64_t m = 0;
-	long decimals = 0;
-	bool whole = true;
-	bool point = false;
-	for (; i < n; i++) {
-		char c = s[i];
-		if (c == '.' && !point) {
-			point = true;
-			continue;
-		}
-		if (!isdig(c))
-			break;
-		if (m < EXACT) {
-			m = m * 10 + static_cast<std::uint64_t>(c - '0');
-			decimals += point;
-		} else {
-			whole = false;
-		}
-	}
-	std::size_t to = i;
-	if (to - from == static_cast<std::size_t>(point))
+	// The text must be the number and nothing else; the conversion itself
+	// is the value library's.
+	if (n >= static_cast<std::size_t>(valueio::READREAL_ROOM))
 		return false;
-	long exp10 = 0;
+	std::size_t i = 0;
+	if (i < n && (s[i] == '-' || s[i] == '+'))
+		i++;
+	bool point = false;
+	std::size_t digits = 0;
+	for (; i < n && (isdig(s[i]) || (s[i] == '.' && !point)); i++) {
+		if (s[i] == '.')
+			point = true;
+		else
+			digits++;
+	}
+	if (digits == 0)
+		return false;
 	if (i < n && (s[i] == 'e' || s[i] == 'E')) {
 		i++;
-		bool eneg = i < n && s[i] == '-';
 		if (i < n && (s[i] == '-' || s[i] == '+'))
 			i++;
 		if (i >= n || !isdig(s[i]))
 			return false;
-		for (; i < n && isdig(s[i]); i++)
-			if (exp10 < 100000)
-				exp10 = exp10 * 10 + (s[i] - '0');
-		exp10 = eneg ? -exp10 : exp10;
+		while (i < n && isdig(s[i]))
+			i++;
 	}
 	if (i != n)
 		return false;
-	// An exact integer times or over an exact power of ten: one rounding,
-	// so the result is the correctly rounded one, where double arithmetic
-	// is carried out in double.
-	long p = exp10 - decimals;
-	if (FLT_EVAL_METHOD == 0 && whole && m <= EXACT && p >= -POW10_MAX && p <= POW10_MAX) {
-		double d = static_cast<double>(m);
-		d = p < 0 ? d / POW10[-p] : d * POW10[p];
-		*x = neg ? -d : d;
-		return true;
-	}
-	// from_chars takes no '+' sign.
-	const char* start = s + (s[0] == '+');
-	double d = 0;
-	std::from_chars_result r = std::from_chars(start, s + n, d);
-	if (r.ec == std::errc::result_out_of_range)
-		d = magnitude(s + from, to - from, exp10) > 0 ? HUGE_VAL : 0.0;
-	else if (r.ec != std::errc{} || r.ptr != s + n)
-		return false;
-	*x = neg && r.ec != std::errc{} ? -d : d;
+	*x = valueio::readreal(s, static_cast<int>(n));
 	return true;
 }

@@ -2,7 +2,7 @@
 // the "C" locale: the same double to the last bit, by the short exact path
 // and by the long one, no trace in the caller's flags or errno, and the same
 // reading in a locale whose decimal point is a comma.
-#include "readreal.h"
+#include "valueio/readreal.h"
 
 #include <bit>
 #include <cerrno>

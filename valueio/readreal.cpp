@@ -118,12 +118,15 @@ double readreal(const char* s, int n)
 	text[len] = '\0';
 	// A result beyond the range raises overflow or underflow and sets
 	// ERANGE; neither is the caller's.
-	std::fexcept_t flags;
-	std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+	// The flags are kept as a plain set: the exception-flag objects of
+	// some C libraries (MinGW-w64's) put back wrong bits into the SSE
+	// control register, unmasking its traps.
+	int flags = std::fetestexcept(FE_ALL_EXCEPT);
 	int err = errno;
 	d = std::strtod(text, nullptr);
 	errno = err;
-	std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+	std::feclearexcept(FE_ALL_EXCEPT);
+	std::feraiseexcept(flags);
 	return d;
 }
 

@@ -5,8 +5,10 @@
 
 namespace valueio {
 
-// Longest text that readreal() takes.
-inline constexpr int READREAL_ROOM = 400;
+// Room for the text that readreal() takes, with its terminator: more than
+// any answer line or trial text of the library, and than a field of the
+// longest line (1024 characters) that the program reads in a batch.
+inline constexpr int READREAL_ROOM = 1100;
 
 // The double nearest the decimal number at s[0, n): an optional sign, digits
 // with at most one '.', an optional exponent.  Beyond the double range it is
