@@ -443,7 +443,9 @@ void dispint(text* t, std::int8_t code, const void* value, const char* w)
 	case T_D: v = *static_cast<const std::int16_t*>(value); break;
 	case T_U: v = *static_cast<const std::uint16_t*>(value); break;
 	case T_LD: v = *static_cast<const std::int32_t*>(value); break;
-	case T_LU: v = *static_cast<const std::uint32_t*>(value); break;
+	// Where long has 32 bits the top half of the range wraps; the unsigned
+	// conversions read the bits back as they were.
+	case T_LU: v = static_cast<long>(*static_cast<const std::uint32_t*>(value)); break;
 	default: break;
 	}
 	char cv[CONV_ROOM];
