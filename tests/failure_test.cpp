@@ -106,10 +106,15 @@ outcome run(int in, int out = -1, bool sigpipe_default = false)
 		posix_spawnattr_setsigdefault(&at, &s);
 		posix_spawnattr_setflags(&at, POSIX_SPAWN_SETSIGDEF);
 	}
+#ifdef DIAMETER_EMULATOR
+	// A foreign binary starts through its emulator.
+	char* argv[] = {const_cast<char*>(DIAMETER_EMULATOR), const_cast<char*>(BIN), nullptr};
+#else
 	char* argv[] = {const_cast<char*>(BIN), nullptr};
+#endif
 	pid_t pid;
 	outcome o;
-	int rc = posix_spawn(&pid, BIN, &fa, &at, argv, environ);
+	int rc = posix_spawn(&pid, argv[0], &fa, &at, argv, environ);
 	posix_spawn_file_actions_destroy(&fa);
 	posix_spawnattr_destroy(&at);
 	if (rc != 0) {

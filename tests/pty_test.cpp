@@ -23,7 +23,9 @@
 namespace {
 
 const char* const BIN = DIAMETER_BIN;
+#ifdef ALLOCCOUNT_LIB
 const char* const ALLOCCOUNT = ALLOCCOUNT_LIB;
+#endif
 
 // No single wait for the program may take longer than this.
 constexpr int WAIT_MS = 5000;
@@ -154,7 +156,12 @@ bool start(session& s, const wiring& w)
 	for (const std::string& e : w.env)
 		envp.push_back(const_cast<char*>(e.c_str()));
 	envp.push_back(nullptr);
+#ifdef DIAMETER_EMULATOR
+	// A foreign binary starts through its emulator.
+	char* argv[] = {const_cast<char*>(DIAMETER_EMULATOR), const_cast<char*>(BIN), nullptr};
+#else
 	char* argv[] = {const_cast<char*>(BIN), nullptr};
+#endif
 
 	// With no stream on the terminal the program gets none at all: closing
 	// the master would hang it up.
@@ -180,7 +187,7 @@ bool start(session& s, const wiring& w)
 		for (int fd : {slave, s.master, in[0], out[0], out[1], err[0], err[1]})
 			if (fd > 2)
 				::close(fd);
-		::execve(BIN, argv, envp.data());
+		::execve(argv[0], argv, envp.data());
 		::_exit(127);
 	}
 	::close(slave);
@@ -430,11 +437,13 @@ TEST(Terminal, RedirectedOutputHasNoControlBytes)
 	}
 }
 
+#ifdef ALLOCCOUNT_LIB
 // Every malloc-family call after main() is entered is counted, the C
 // library's on behalf of the program included: the stdio stream buffers, for
 // one, are the program's own static arrays, so a whole run allocates nothing,
 // on a terminal and on pipes, to the results or to a fault.  The report names
-// the owner of any block that is a stream's buffer.
+// the owner of any block that is a stream's buffer.  Only where the program
+// is linked dynamically, so that the counter can be preloaded.
 TEST(Heap, NoAllocationInARun)
 {
 	struct heapcase {
@@ -491,3 +500,4 @@ TEST(Heap, NoAllocationInARun)
 	}
 	::unlink(log.c_str());
 }
+#endif

@@ -564,7 +564,13 @@ TEST(Vin, Singles)
 
 TEST(VinDeathTest, SingleOverflowIsAFault)
 {
+#ifdef DIAMETER_EMULATOR
+	// Under an emulator this process cannot start itself again; the child
+	// is a plain fork.
+	GTEST_FLAG_SET(death_test_style, "fast");
+#else
 	GTEST_FLAG_SET(death_test_style, "threadsafe");
+#endif
 	auto read = [] {
 		float f;
 		capture("1e39\n", [&] { vin("P", &f, "f", 1.0, ""); });
