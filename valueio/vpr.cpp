@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -270,7 +271,7 @@ bool parseconv(const char* w, conv* c)
 	const char* mod = p;
 	while (*p && std::strchr("hlLqjzt", *p))
 		p++;
-	long nmod = p - mod;
+	std::ptrdiff_t nmod = p - mod;
 	c->mod[0] = '\0';
 	if ((nmod == 1 || nmod == 2) && std::strncmp(mod, "hh", static_cast<std::size_t>(nmod)) == 0) {
 		std::memcpy(c->mod, mod, static_cast<std::size_t>(nmod));
