@@ -236,9 +236,10 @@ void vin(const char* prompt, void* var, const char* fmt, double def, const char*
 	}
 	// The caller's floating-point flags are left as they were: converting
 	// the default, showing it and testing the answer for a fault may raise
-	// and clear flags on the way.
-	std::fexcept_t flags;
-	std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+	// and clear flags on the way.  They are read and raised again as a plain
+	// set: the exception-flag objects of some C libraries (MinGW-w64's) put
+	// back wrong bits into the SSE control register, unmasking its traps.
+	int flags = std::fetestexcept(FE_ALL_EXCEPT);
 	// The prompt shows the converted default, which is also what an
 	// answer without a value stores.
 	value dv = convdef(code, def);
@@ -250,7 +251,8 @@ void vin(const char* prompt, void* var, const char* fmt, double def, const char*
 	value got;
 	bool ok = readline(line, &n) && scan(code, line, n, &got);
 	std::memcpy(var, ok ? &got : &dv, width(code));
-	std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+	std::feclearexcept(FE_ALL_EXCEPT);
+	std::feraiseexcept(flags);
 }
 
 } // namespace valueio
