@@ -1,11 +1,17 @@
 // The text screen: yellow on green, cleared, cursor at the top-left corner.
+// One implementation per platform: scrinit_posix.cpp (terminal control
+// sequences), scrinit_win.cpp (the console API).
 #ifndef DIAMETER_SCRINIT_H
 #define DIAMETER_SCRINIT_H
 
 // Prepare the screen when standard output is a terminal, and arrange for the
 // terminal's text attributes to be reset when the process ends, normally, by
-// exit() or by SIGINT, SIGTERM or SIGHUP.  Writes nothing at all when
-// standard output is not a terminal.
+// exit() or by SIGINT, SIGTERM or SIGHUP (on a Windows console: by Ctrl-C,
+// Ctrl-Break or closing the window).  Writes nothing at all when standard
+// output is not a terminal.
 void scrinit();
+
+// Whether standard output is a terminal (on Windows, a console).
+bool onterminal();
 
 #endif

@@ -67,3 +67,5 @@ void scrinit()
 			std::signal(sig, onsignal);
 	}
 }
+
+bool onterminal() { return ::isatty(STDOUT_FILENO) != 0; }

@@ -12,7 +12,7 @@ const char* const BIN = DIAMETER_BIN;
 
 std::string results(const char* d, const char* e)
 {
-	return DIALOGUE + "Diameter = " + d + "\nDiameter - stick = " + e + "\n";
+	return DIALOGUE + eol(std::string("Diameter = ") + d + "\nDiameter - stick = " + e + "\n");
 }
 
 std::string report(const char* number, const char* word)
