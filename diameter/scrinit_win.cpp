@@ -36,12 +36,15 @@ void clear(HANDLE h, const CONSOLE_SCREEN_BUFFER_INFO& info, WORD attr)
 
 void reset() { ::SetConsoleTextAttribute(screen, saved); }
 
-// Called on a thread of its own.  Not handled here: the system's default
-// handler runs next and ends the process as interrupted.
+// Ctrl-C, Ctrl-Break, the window closed: called on a thread of its own.
+// The colours come back, then the process ends at once as interrupted, with
+// the status the system's own handler gives a Ctrl-C and without running
+// exit handlers or flushing streams, as a signal ends a program elsewhere.
 BOOL WINAPI onbreak(DWORD)
 {
 	reset();
-	return FALSE;
+	::TerminateProcess(::GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+	return TRUE;
 }
 
 } // namespace
