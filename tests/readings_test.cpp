@@ -185,7 +185,7 @@ TEST(Readings, AgreeWithTheClosedForm)
 	for (const reading& in : readings) {
 		ran run = spawn(BIN, typed(in.l) + "\n" + typed(in.r) + "\n");
 		std::string where = "L = " + typed(in.l) + ", R = " + typed(in.r);
-		ASSERT_EQ(run.status, 0) << where;
+		ASSERT_EQ(run.status, 0) << where << ": " << run.err;
 		ASSERT_EQ(run.err, "") << where;
 		// The whole transcript: the dialogue, then exactly two result lines.
 		ASSERT_EQ(run.out.compare(0, dprefix.size(), dprefix), 0) << where << ": " << run.out;

@@ -51,9 +51,12 @@ inline ran spawn(const char* path, const std::vector<std::string>& args, const s
 {
 	SECURITY_ATTRIBUTES sa = {sizeof sa, nullptr, TRUE};
 	HANDLE inr = nullptr, inw = nullptr, outr = nullptr, outw = nullptr, errr = nullptr, errw = nullptr;
+	ran failed;
 	if (!::CreatePipe(&outr, &outw, &sa, 0) || !::CreatePipe(&errr, &errw, &sa, 0) ||
-	    (!closed && !::CreatePipe(&inr, &inw, &sa, 0)))
-		return {};
+	    (!closed && !::CreatePipe(&inr, &inw, &sa, 0))) {
+		failed.err = "spawn: no pipe, error " + std::to_string(::GetLastError());
+		return failed;
+	}
 	// This side's ends stay with this process.
 	for (HANDLE h : {outr, errr, inw})
 		if (h)
@@ -72,15 +75,23 @@ inline ran spawn(const char* path, const std::vector<std::string>& args, const s
 		quotearg(&cmd, a);
 	}
 	PROCESS_INFORMATION pi = {};
-	BOOL made = ::CreateProcessA(path, cmd.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+	// wine now and then fails to start a process under load (an internal
+	// error); a start that failed is tried again before it counts.
+	BOOL made = FALSE;
+	for (int tries = 0; !made && tries < 5; tries++) {
+		if (tries > 0)
+			::Sleep(100);
+		made = ::CreateProcessA(path, cmd.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+	}
 	for (HANDLE h : {inr, outw, errw})
 		if (h)
 			::CloseHandle(h);
 	if (!made) {
+		failed.err = "spawn: cannot start the program, error " + std::to_string(::GetLastError());
 		for (HANDLE h : {inw, outr, errr})
 			if (h)
 				::CloseHandle(h);
-		return {};
+		return failed;
 	}
 
 	ran r;
