@@ -1,7 +1,7 @@
 // spawn() on Windows: the child gets anonymous pipes for its three standard
-// streams; its standard input is fed and its output and error output are
-// drained on threads of their own, so that no pipe can fill and block
-// either side.  Included by spawn.h only.
+// streams; its standard input is fed on one thread, its error output drained
+// on another and its output on the calling thread, all at once, so that no
+// pipe can fill and block either side.  Included by spawn.h only.
 #ifndef TESTS_SPAWN_WIN_H
 #define TESTS_SPAWN_WIN_H
 
