@@ -1,7 +1,8 @@
 #include "console.h"
 
+#include "scrinit.h"
+
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -14,7 +15,7 @@ char outbuf[BUFSIZ];
 void conopen()
 {
 	std::setvbuf(stdin, inbuf, _IOFBF, sizeof inbuf);
-	if (::isatty(STDOUT_FILENO))
+	if (onterminal())
 		std::setvbuf(stdout, nullptr, _IONBF, 0);
 	else
 		std::setvbuf(stdout, outbuf, _IOFBF, sizeof outbuf);

@@ -3,11 +3,18 @@
 // x86-64) and rounds to double exactly where a value is stored as one.  Each
 // step that can fault is followed by a flag test, so the computation stops
 // at the first fault.
+//
+// Where long double is wider (IEEE quad) the same steps are taken in it; it
+// has the extended range, so the same cases fault.  Where long double is
+// plain double, the quotients may overflow or underflow where the extended
+// ones do not, and are formed so that the faults stay the same (quotient()).
 #include "diam.h"
 
 #include "fpfault/fpfault.h"
 
 #include <bit>
+#include <cfenv>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -23,6 +30,24 @@ const double K2 = std::bit_cast<double>(std::uint64_t{0x3F91DF46A2529D44});
 
 // A double widened to extended precision.
 constexpr long double ext(double x) { return static_cast<long double>(x); }
+
+// A quotient of two doubles at extended precision, times a scale of 1 or
+// 0.5.  The extended range holds every such quotient.  In plain double the
+// scale goes last, since halving a tiny numerator first could make it 0 and
+// turn a division by zero into 0 / 0; and a quotient too large for a double
+// becomes an infinity, which is limited like any other of magnitude 1 or
+// more, so its overflow is no fault.  Division by zero and invalid
+// operations stay raised for the caller's flag test.
+long double quotient(double n, double d, long double scale)
+{
+	if constexpr (LDBL_MANT_DIG > DBL_MANT_DIG) {
+		return keep(ext(n) * scale / ext(d));
+	} else {
+		long double q = keep(ext(n) / ext(d));
+		std::feclearexcept(FE_OVERFLOW);
+		return keep(q * scale);
+	}
+}
 
 // An angle in degrees: the arc sine of the quotient limited to [-1, 1].  A
 // quotient of any size is no fault, an infinite one included.
@@ -47,13 +72,13 @@ int diamf(double l, double r, double* d, double* e)
 	fpfault::clear();
 
 	// First angle, from R / (2L).
-	long double q1 = keep(ext(r) * 0.5L / ext(l));
+	long double q1 = quotient(r, l, 0.5L);
 	if (int f = fpfault::raised())
 		return f;
 	double a1 = angle(q1);
 
 	// Second angle, from R / L.
-	long double q2 = keep(ext(r) / ext(l));
+	long double q2 = quotient(r, l, 1.0L);
 	if (int f = fpfault::raised())
 		return f;
 	double a2 = angle(q2);

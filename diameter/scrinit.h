@@ -1,4 +1,6 @@
 // The text screen: yellow on green, cleared, cursor at the top-left corner.
+// One implementation per platform: scrinit_posix.cpp (terminal control
+// sequences), scrinit_win.cpp (the console API).
 #ifndef DIAMETER_SCRINIT_H
 #define DIAMETER_SCRINIT_H
 
@@ -7,8 +9,12 @@
 // exit() or by a signal from outside (the interrupt and quit keys, kill, a
 // timer, a closed pipe, abort()), and while it is stopped (the suspend key,
 // a read from the terminal in the background), with the colours set again
-// when it continues in the foreground.  Signals ignored at the start stay
+// when it continues in the foreground; on a Windows console by Ctrl-C,
+// Ctrl-Break or closing the window.  Signals ignored at the start stay
 // ignored.  Writes nothing at all when standard output is not a terminal.
 void scrinit();
+
+// Whether standard output is a terminal (on Windows, a console).
+bool onterminal();
 
 #endif

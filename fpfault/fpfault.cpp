@@ -1,10 +1,10 @@
 #include "fpfault.h"
 
-#include <cerrno>
+#include "errout.h"
+
 #include <cfenv>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace fpfault {
 namespace {
@@ -26,19 +26,6 @@ constexpr int FATAL = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 // Room for the longest report.
 constexpr int REPORT_ROOM = 96;
-
-void writeall(int fd, const char* s, int n)
-{
-	while (n > 0) {
-		ssize_t w = ::write(fd, s, static_cast<size_t>(n));
-		if (w < 0 && errno == EINTR)
-			continue;
-		if (w <= 0)
-			return;
-		s += w;
-		n -= static_cast<int>(w);
-	}
-}
 
 } // namespace
 
@@ -78,7 +65,7 @@ void fail(int n)
 	char report[REPORT_ROOM];
 	int len = std::snprintf(report, sizeof report,
 	                        "\r\nrun-time error M61%02d: MATH\r\n- floating-point error: %s\r\n", n, word(n));
-	writeall(2, report, len);
+	errout(report, len);
 	std::fflush(stdout);
 	std::exit(128 + n);
 }

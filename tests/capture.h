@@ -6,14 +6,48 @@
 
 #include <cstdio>
 #include <cstring>
-#include <stdio_ext.h>
 #include <string>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <stdio_ext.h>
 #include <unistd.h>
+#endif
+
+// Drop whatever an input stream holds in its buffer: the descriptor under it
+// has just been replaced.
+inline void purge(std::FILE* f)
+{
+#ifdef _WIN32
+	// The Windows C library discards an input stream's buffer on fflush.
+	std::fflush(f);
+#else
+	__fpurge(f);
+#endif
+	std::clearerr(f);
+}
 
 struct captured {
 	std::string out;  // everything printed on standard output
 	std::string rest; // what was left unread on standard input
 };
+
+// A scratch file, open for update, gone once closed.  (The Windows C
+// library's tmpfile() makes its files in the root of the drive under names
+// that tests running at once share.)
+inline std::FILE* scratch()
+{
+#ifdef _WIN32
+	char dir[MAX_PATH];
+	char name[MAX_PATH];
+	if (!::GetTempPathA(sizeof dir, dir) || !::GetTempFileNameA(dir, "cap", 0, name))
+		return nullptr;
+	return std::fopen(name, "w+bD"); // D: deleted when closed
+#else
+	return std::tmpfile();
+#endif
+}
 
 inline std::string slurp(std::FILE* f)
 {
@@ -28,8 +62,8 @@ inline std::string slurp(std::FILE* f)
 template <class Fn>
 captured capture(const std::string& input, Fn fn)
 {
-	std::FILE* in = std::tmpfile();
-	std::FILE* out = std::tmpfile();
+	std::FILE* in = scratch();
+	std::FILE* out = scratch();
 	std::fwrite(input.data(), 1, input.size(), in);
 	std::fflush(in);
 	std::rewind(in);
@@ -39,8 +73,7 @@ captured capture(const std::string& input, Fn fn)
 	int saved_out = ::dup(1);
 	::dup2(fileno(in), 0);
 	::dup2(fileno(out), 1);
-	__fpurge(stdin);
-	std::clearerr(stdin);
+	purge(stdin);
 
 	fn();
 	std::fflush(stdout);
@@ -52,8 +85,7 @@ captured capture(const std::string& input, Fn fn)
 	::dup2(saved_in, 0);
 	::close(saved_out);
 	::close(saved_in);
-	__fpurge(stdin);
-	std::clearerr(stdin);
+	purge(stdin);
 	c.out = slurp(out);
 	std::fclose(in);
 	std::fclose(out);

@@ -12,7 +12,7 @@ const char* const BIN = DIAMETER_BIN;
 
 std::string results(const char* d, const char* e)
 {
-	return DIALOGUE + "Diameter = " + d + "\nDiameter - stick = " + e + "\n";
+	return DIALOGUE + eol(std::string("Diameter = ") + d + "\nDiameter - stick = " + e + "\n");
 }
 
 std::string report(const char* number, const char* word)
@@ -60,11 +60,17 @@ TEST(Diameter, Transcripts)
 		// Quotients far outside the double range fit the extended one.
 		{"1e-300\n1e300\n", results("0.000000", "-0.000000"), "", 0},
 		{"0\n1e999\n", results("0.000000", "0.000000"), "", 0},
+		// A quotient beyond the double range: limited, no fault, wherever
+		// long double is only a double too.
+		{"4.9e-324\n0.2\n", results("0.000000", "-0.000000"), "", 0},
 		// Faults: nothing after the empty line on standard output.
 		{"0\n0.2\n", DIALOGUE, divzero, 131},
 		{"-0\n0.2\n", DIALOGUE, divzero, 131},
 		{"0\n\n", DIALOGUE, divzero, 131},
 		{"0\n-3\n", DIALOGUE, divzero, 131},
+		// R x 0.5 is 0 in double, but R / (2L) still divides by zero.
+		{"0\n4.9e-324\n", DIALOGUE, divzero, 131},
+		{"-0\n-4.9e-324\n", DIALOGUE, divzero, 131},
 		{"0\n0\n", DIALOGUE, invalid, 129},
 		{"1e999\n\n", DIALOGUE, invalid, 129},
 		{"-1e999\n0\n", DIALOGUE, invalid, 129},

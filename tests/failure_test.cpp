@@ -107,13 +107,18 @@ outcome run(int in, int out = -1, bool sigpipe_default = false, int err = -1, co
 		posix_spawnattr_setsigdefault(&at, &s);
 		posix_spawnattr_setflags(&at, POSIX_SPAWN_SETSIGDEF);
 	}
-	std::vector<char*> argv = {const_cast<char*>(BIN)};
+	std::vector<char*> argv;
+#ifdef DIAMETER_EMULATOR
+	// A foreign binary starts through its emulator.
+	argv.push_back(const_cast<char*>(DIAMETER_EMULATOR));
+#endif
+	argv.push_back(const_cast<char*>(BIN));
 	for (const std::string& a : args)
 		argv.push_back(const_cast<char*>(a.c_str()));
 	argv.push_back(nullptr);
 	pid_t pid;
 	outcome o;
-	int rc = posix_spawn(&pid, BIN, &fa, &at, argv.data(), environ);
+	int rc = posix_spawn(&pid, argv[0], &fa, &at, argv.data(), environ);
 	posix_spawn_file_actions_destroy(&fa);
 	posix_spawnattr_destroy(&at);
 	if (rc != 0) {

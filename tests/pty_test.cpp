@@ -28,7 +28,9 @@
 namespace {
 
 const char* const BIN = DIAMETER_BIN;
+#ifdef ALLOCCOUNT_LIB
 const char* const ALLOCCOUNT = ALLOCCOUNT_LIB;
+#endif
 const char* const PROMPTER = PROMPTER_BIN;
 
 // No single wait for the program may take longer than this.
@@ -206,7 +208,12 @@ bool start(session& s, const wiring& w)
 	for (const std::string& e : w.env)
 		envp.push_back(const_cast<char*>(e.c_str()));
 	envp.push_back(nullptr);
-	std::vector<char*> argv = {const_cast<char*>(w.program)};
+	std::vector<char*> argv;
+#ifdef DIAMETER_EMULATOR
+	// A foreign binary starts through its emulator.
+	argv.push_back(const_cast<char*>(DIAMETER_EMULATOR));
+#endif
+	argv.push_back(const_cast<char*>(w.program));
 	for (const std::string& a : w.args)
 		argv.push_back(const_cast<char*>(a.c_str()));
 	argv.push_back(nullptr);
@@ -226,7 +233,7 @@ bool start(session& s, const wiring& w)
 		for (int fd : {slave, s.master, in[0], in[1], out[0], out[1], err[0], err[1]})
 			if (fd > 2)
 				::close(fd);
-		::execve(w.program, argv.data(), envp.data());
+		::execve(argv[0], argv.data(), envp.data());
 		::_exit(127);
 	}
 	::close(slave);
@@ -779,11 +786,13 @@ TEST(Terminal, RedirectedOutputHasNoControlBytes)
 	}
 }
 
+#ifdef ALLOCCOUNT_LIB
 // Every malloc-family call after main() is entered is counted, the C
 // library's on behalf of the program included: the stdio stream buffers, for
 // one, are the program's own static arrays, so a whole run allocates nothing,
 // on a terminal and on pipes, to the results or to a fault.  The report names
-// the owner of any block that is a stream's buffer.
+// the owner of any block that is a stream's buffer.  Only where the program
+// is linked dynamically, so that the counter can be preloaded.
 TEST(Heap, NoAllocationInARun)
 {
 	struct heapcase {
@@ -854,3 +863,4 @@ TEST(Heap, NoAllocationInARun)
 	}
 	::unlink(log.c_str());
 }
+#endif

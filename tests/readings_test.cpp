@@ -182,7 +182,7 @@ TEST(Readings, AgreeWithTheClosedForm)
 	int undecided = 0;
 	int signs = 0; // results that agree in their digits, the sign of a zero open
 	const std::string dprefix = DIALOGUE + "Diameter = ";
-	const std::string eprefix = "\nDiameter - stick = ";
+	const std::string eprefix = eol("\nDiameter - stick = ");
 	// The same readings as one batch, and the lines it must give: the
 	// dialogue's digits.
 	std::string lines;
@@ -190,21 +190,22 @@ TEST(Readings, AgreeWithTheClosedForm)
 	for (const reading& in : readings) {
 		ran run = spawn(BIN, typed(in.l) + "\n" + typed(in.r) + "\n");
 		std::string where = "L = " + typed(in.l) + ", R = " + typed(in.r);
-		ASSERT_EQ(run.status, 0) << where;
+		ASSERT_EQ(run.status, 0) << where << ": " << run.err;
 		ASSERT_EQ(run.err, "") << where;
 		// The whole transcript: the dialogue, then exactly two result lines.
 		ASSERT_EQ(run.out.compare(0, dprefix.size(), dprefix), 0) << where << ": " << run.out;
 		std::size_t dend = run.out.find(eprefix, dprefix.size());
 		ASSERT_NE(dend, std::string::npos) << where << ": " << run.out;
-		ASSERT_EQ(run.out.back(), '\n') << where;
-		std::string d = run.out.substr(dprefix.size(), dend - dprefix.size());
 		std::size_t estart = dend + eprefix.size();
-		std::string e = run.out.substr(estart, run.out.size() - 1 - estart);
-		ASSERT_EQ(e.find('\n'), std::string::npos) << where << ": " << run.out;
+		ASSERT_GE(run.out.size(), estart + EOL.size()) << where << ": " << run.out;
+		ASSERT_EQ(run.out.compare(run.out.size() - EOL.size(), EOL.size(), EOL), 0) << where;
+		std::string d = run.out.substr(dprefix.size(), dend - dprefix.size());
+		std::string e = run.out.substr(estart, run.out.size() - EOL.size() - estart);
+		ASSERT_EQ(e.find_first_of("\r\n"), std::string::npos) << where << ": " << run.out;
 
 		lines.append(typed(in.l)).append(" ").append(typed(in.r)).append("\n");
 		batched.append(typed(in.l)).append("\t").append(typed(in.r)).append("\t");
-		batched.append(d).append("\t").append(e).append("\n");
+		batched.append(d).append("\t").append(e).append(EOL);
 
 		results want = closedform(in.l, in.r);
 		long double tol = TOLERANCE * std::fabs(static_cast<long double>(in.l));

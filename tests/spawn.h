@@ -3,15 +3,7 @@
 #ifndef TESTS_SPAWN_H
 #define TESTS_SPAWN_H
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 struct ran {
@@ -20,7 +12,20 @@ struct ran {
 	int status = -1; // exit status, or 128 + signal number when killed
 };
 
-// Run path with the arguments args (argv[1] onwards).  Standard input: the
+#ifdef _WIN32
+#include "spawn_win.h"
+#else
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// args are the program's arguments after its name.  Standard input: the
 // text, or nothing at all (closed) when closed is set.
 inline ran spawn(const char* path, const std::vector<std::string>& args, const std::string& input, bool closed = false)
 {
@@ -37,12 +42,17 @@ inline ran spawn(const char* path, const std::vector<std::string>& args, const s
 	posix_spawn_file_actions_adddup2(&fa, err[1], 2);
 	for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
 		posix_spawn_file_actions_addclose(&fa, fd);
-	std::vector<char*> argv = {const_cast<char*>(path)};
+	std::vector<char*> argv;
+#ifdef DIAMETER_EMULATOR
+	// A foreign binary starts through its emulator.
+	argv.push_back(const_cast<char*>(DIAMETER_EMULATOR));
+#endif
+	argv.push_back(const_cast<char*>(path));
 	for (const std::string& a : args)
 		argv.push_back(const_cast<char*>(a.c_str()));
 	argv.push_back(nullptr);
 	pid_t pid;
-	int rc = posix_spawn(&pid, path, &fa, nullptr, argv.data(), environ);
+	int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
 	posix_spawn_file_actions_destroy(&fa);
 	::close(in[0]);
 	::close(out[1]);
@@ -96,6 +106,8 @@ inline ran spawn(const char* path, const std::vector<std::string>& args, const s
 	r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
 	return r;
 }
+
+#endif
 
 inline ran spawn(const char* path, const std::string& input, bool closed = false)
 {

@@ -4,6 +4,7 @@
 #include "valueio/valueio.h"
 
 #include <bit>
+#include <cctype>
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
@@ -280,6 +281,13 @@ TEST(Vpr, PlainTextIsFormattedPrinting)
 		char want[400];
 		char tf[] = {'%', '.', '*', *std::strpbrk(fmt, "eEfFgG"), '\0'};
 		std::snprintf(want, sizeof want, tf, ndec(x.b, fmt), pv);
+#ifdef _WIN32
+		// The Windows C library prints a NaN without its sign; the display
+		// keeps the sign there too, as formatted printing does elsewhere.
+		if (std::isnan(pv) && std::signbit(pv))
+			std::snprintf(want, sizeof want, "%s",
+			              std::isupper(static_cast<unsigned char>(tf[3])) ? "-NAN" : "-nan");
+#endif
 		if (std::strpbrk(want, "eE"))
 			continue; // engineering notation, checked elsewhere
 		ASSERT_EQ(uncomma(shown(x, fmt)), want) << fmt << " " << std::hexfloat << v;
@@ -601,13 +609,26 @@ TEST(Vin, Singles)
 
 TEST(VinDeathTest, SingleOverflowIsAFault)
 {
+#ifdef DIAMETER_EMULATOR
+	// Under an emulator this process cannot start itself again; the child
+	// is a plain fork.
+	GTEST_FLAG_SET(death_test_style, "fast");
+#else
 	GTEST_FLAG_SET(death_test_style, "threadsafe");
+#endif
 	auto read = [] {
 		float f;
 		capture("1e39\n", [&] { vin("P", &f, "f", 1.0, ""); });
 	};
-	EXPECT_EXIT(read(), testing::ExitedWithCode(132),
-	            "^\r\nrun-time error M6104: MATH\r\n- floating-point error: overflow\r\n$");
+#ifdef _WIN32
+	// GoogleTest reads the child's error output back in text mode there, so
+	// each "\r\n" arrives as "\n"; the bytes themselves are checked through
+	// the program's transcripts.
+	const char* report = "^\nrun-time error M6104: MATH\n- floating-point error: overflow\n$";
+#else
+	const char* report = "^\r\nrun-time error M6104: MATH\r\n- floating-point error: overflow\r\n$";
+#endif
+	EXPECT_EXIT(read(), testing::ExitedWithCode(132), report);
 }
 
 TEST(Vin, Integers)

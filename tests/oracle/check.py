@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Compare the value library with the reference model on generated cases.
 
-Usage: check.py HARNESS [-v]
+Usage: check.py HARNESS [-v] [--emulator PROGRAM]
 
 Generates some 28,000 cases with a fixed seed: cf on arbitrary texts; ndec
 and vpr on values of every type with their edge values (zero and minus
@@ -856,6 +856,10 @@ def main():
         return 2
     harness = sys.argv[1]
     verbose = "-v" in sys.argv[2:]
+    # A harness built for another machine runs under its emulator.
+    run = [harness]
+    if "--emulator" in sys.argv[2:-1]:
+        run = [sys.argv[sys.argv.index("--emulator", 2) + 1], harness]
     t0 = time.time()
 
     bad = model_examples()
@@ -868,7 +872,7 @@ def main():
     cases = (gen_cf(r) + gen_ndec(r) + gen_vpr_real(r) + gen_vpr_ties(r) + gen_vpr_heads(r) + gen_vpr_loose(r) + gen_vpr_int(r)
              + gen_vpr_text(r) + gen_vpr_refused(r) + gen_vpr_room(r) + gen_vin(r) + gen_vin_edge(r))
     data = "".join(c.line() + "\n" for c in cases).encode("latin-1")
-    proc = subprocess.run([harness], input=data, stdout=subprocess.PIPE, timeout=600)
+    proc = subprocess.run(run, input=data, stdout=subprocess.PIPE, timeout=600)
     if proc.returncode != 0:
         print("harness failed with status %d" % proc.returncode)
         return 2

@@ -159,3 +159,5 @@ void scrinit()
 	for (int sig : STOPPING)
 		take(sig, onstop);
 }
+
+bool onterminal() { return ::isatty(STDOUT_FILENO) != 0; }
