@@ -87,6 +87,19 @@ std::string cat(std::initializer_list<std::string> pieces)
 	return s;
 }
 
+// The screen without what an emulator adds of its own: qemu-user reports a
+// signal that dumps core ("qemu: uncaught target signal 3 (Quit) - core
+// dumped") on the terminal after the program has died of it.
+std::string emulated(const std::string& screen)
+{
+#ifdef DIAMETER_EMULATOR
+	std::size_t at = screen.rfind("qemu: uncaught target signal ");
+	if (at != std::string::npos && screen.compare(screen.size() - 2, 2, "\r\n") == 0)
+		return screen.substr(0, at);
+#endif
+	return screen;
+}
+
 std::string exitwith(int code) { return "exit " + std::to_string(code); }
 std::string diedof(int sig) { return "signal " + std::to_string(sig); }
 
@@ -448,7 +461,7 @@ TEST(Terminal, SignalAtPrompt)
 		else
 			::kill(s.pid, c.sig);
 		ASSERT_TRUE(finish(s));
-		EXPECT_EQ(s.screen, c.screen);
+		EXPECT_EQ(emulated(s.screen), c.screen);
 		EXPECT_EQ(status(s.st), diedof(c.sig));
 	}
 }
@@ -506,8 +519,12 @@ void report(int fd, const std::string& event)
 			::dup2(slave, fd);
 		for (int fd : {slave, control, events})
 			::close(fd);
+#ifdef DIAMETER_EMULATOR
+		char* argv[] = {const_cast<char*>(DIAMETER_EMULATOR), const_cast<char*>(BIN), nullptr};
+#else
 		char* argv[] = {const_cast<char*>(BIN), nullptr};
-		::execve(BIN, argv, envp);
+#endif
+		::execve(argv[0], argv, envp);
 		::_exit(127);
 	}
 	::setpgid(pid, pid);
