@@ -115,10 +115,10 @@ field takefield(const char* s, std::size_t n, std::size_t* i)
 	return {s + from, *i - from};
 }
 
-// Split a line into its two fields.  Returns nullptr for a reading, a
-// reason for a line that is not one, and sets *skip for a line that holds
-// nothing to read.
-const char* split(const char* s, std::size_t n, field* l, field* r, bool* skip)
+// Split a line into its two fields and read them.  Returns nullptr for a
+// reading, a reason for a line that is not one (the first thing wrong with
+// it, from the left), and sets *skip for a line that holds nothing to read.
+const char* split(const char* s, std::size_t n, field* l, field* r, double* lv, double* rv, bool* skip)
 {
 	std::size_t i = skipblanks(s, n, 0);
 	*skip = i == n || s[i] == '#';
@@ -132,8 +132,12 @@ const char* split(const char* s, std::size_t n, field* l, field* r, bool* skip)
 	i = skipblanks(s, n, i);
 	if (l->n == 0)
 		return "no stick distance";
+	if (!readnum(l->s, l->n, lv))
+		return "the stick distance is not a number";
 	if (r->n == 0)
 		return "no rattle distance";
+	if (!readnum(r->s, r->n, rv))
+		return "the rattle distance is not a number";
 	if (i < n)
 		return "more than two fields";
 	return nullptr;
@@ -188,15 +192,11 @@ bool readings(std::FILE* f, const char* name, bool* outfailed)
 		field l{};
 		field r{};
 		bool skip = false;
-		const char* reason = split(line, n, &l, &r, &skip);
-		if (skip)
-			continue;
 		double lv = 0;
 		double rv = 0;
-		if (reason == nullptr && !readnum(l.s, l.n, &lv))
-			reason = "the stick distance is not a number";
-		if (reason == nullptr && !readnum(r.s, r.n, &rv))
-			reason = "the rattle distance is not a number";
+		const char* reason = split(line, n, &l, &r, &lv, &rv, &skip);
+		if (skip)
+			continue;
 		if (reason != nullptr) {
 			complain(name, number, reason, "");
 			ok = false;

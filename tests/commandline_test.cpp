@@ -168,6 +168,8 @@ TEST_F(Batch, Files)
 	const std::string longline =
 		file("long.txt", std::string(5000, '1') + " 1\n" + "4 0.2\n" + std::string(1019, ' ') + "4 0.2\r\n" +
 	                                 std::string(1020, ' ') + "4 0.2\n");
+	// The first thing wrong with a line is the one reported.
+	const std::string word = file("word.txt", "abc\n4;1\n");
 	const std::string empty = file("empty.txt", "");
 	const std::string missing = dir + "missing.txt";
 
@@ -193,7 +195,13 @@ TEST_F(Batch, Files)
 	         r1 + r2 + r2,
 	         csv + ":5: the stick distance is not a number\n",
 	         1},
-		{"a NUL byte", {"-b", nul}, "", r2, nul + ":1: more than two fields\n", 1},
+		{"a NUL byte", {"-b", nul}, "", r2, nul + ":1: the rattle distance is not a number\n", 1},
+		{"one word",
+	         {"-b", word},
+	         "",
+	         "",
+	         word + ":1: the stick distance is not a number\n" + word + ":2: the stick distance is not a number\n",
+	         1},
 		{"long lines",
 	         {"-b", longline},
 	         "",
