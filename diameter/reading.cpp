@@ -13,8 +13,6 @@
 
 namespace {
 
-bool isdig(char c) { return c >= '0' && c <= '9'; }
-
 // A 128-bit unsigned integer as two halves, for the six decimals.
 struct u128 {
 	std::uint64_t hi;
@@ -121,34 +119,12 @@ std::size_t sixdec(double x, char* out)
 
 bool readnum(const char* s, std::size_t n, double* x)
 {
-	// The text must be the number and nothing else; the conversion itself
-	// is the value library's.
+	// The text must be the number and nothing else.
 	if (n >= static_cast<std::size_t>(valueio::READREAL_ROOM))
 		return false;
-	std::size_t i = 0;
-	if (i < n && (s[i] == '-' || s[i] == '+'))
-		i++;
-	bool point = false;
-	std::size_t digits = 0;
-	for (; i < n && (isdig(s[i]) || (s[i] == '.' && !point)); i++) {
-		if (s[i] == '.')
-			point = true;
-		else
-			digits++;
-	}
-	if (digits == 0)
+	int len = static_cast<int>(n);
+	if (len == 0 || valueio::numlen(s, len) != len)
 		return false;
-	if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-		i++;
-		if (i < n && (s[i] == '-' || s[i] == '+'))
-			i++;
-		if (i >= n || !isdig(s[i]))
-			return false;
-		while (i < n && isdig(s[i]))
-			i++;
-	}
-	if (i != n)
-		return false;
-	*x = valueio::readreal(s, static_cast<int>(n));
+	*x = valueio::readreal(s, len);
 	return true;
 }

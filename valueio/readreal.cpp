@@ -1,5 +1,7 @@
 #include "readreal.h"
 
+#include "types.h"
+
 #include <cerrno>
 #include <cfenv>
 #include <cfloat>
@@ -18,8 +20,6 @@ constexpr double P10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  
 constexpr int MAX_P10 = 22;
 // Integers up to this are exact as doubles.
 constexpr std::uint64_t MAX_EXACT = std::uint64_t{1} << 53;
-
-bool isdig(char c) { return c >= '0' && c <= '9'; }
 
 // The short texts: a significand of at most 19 digits that is exact as a
 // double, scaled by a power of ten that is exact as well, is one correctly
@@ -92,6 +92,34 @@ bool quick(const char* s, int n, double* out)
 }
 
 } // namespace
+
+int numlen(const char* s, int n)
+{
+	int i = 0;
+	if (i < n && (s[i] == '-' || s[i] == '+'))
+		i++;
+	bool point = false;
+	int digits = 0;
+	for (; i < n && (isdig(s[i]) || (s[i] == '.' && !point)); i++) {
+		if (s[i] == '.')
+			point = true;
+		else
+			digits++;
+	}
+	if (digits == 0)
+		return 0;
+	if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+		int j = i + 1;
+		if (j < n && (s[j] == '-' || s[j] == '+'))
+			j++;
+		if (j < n && isdig(s[j])) {
+			i = j;
+			while (i < n && isdig(s[i]))
+				i++;
+		}
+	}
+	return i;
+}
 
 double readreal(const char* s, int n)
 {

@@ -90,40 +90,17 @@ bool scanint(const char* s, int n, std::uint64_t* out)
 	return true;
 }
 
-// A decimal number after blanks and tabs: a sign, digits with at most one
-// point and at least one digit, an optional exponent.  Nothing else that
-// strtod would take (infinities, NaNs, hexadecimal) is read.  The number is
+// A decimal number after blanks and tabs (numlen() says what one is),
 // converted correctly rounded and whatever the locale; beyond the double
 // range it is an infinity of its sign, below it a zero or a subnormal.
 bool scanreal(const char* s, int n, double* out)
 {
 	int i = skipblanks(s, n);
-	bool neg = sign(s, n, &i);
-	int start = i;
-	bool point = false;
-	int digits = 0;
-	for (; i < n && (isdig(s[i]) || (s[i] == '.' && !point)); i++) {
-		if (s[i] == '.')
-			point = true;
-		else
-			digits++;
-	}
-	if (digits == 0)
+	int len = numlen(s + i, n - i);
+	if (len == 0)
 		return false;
-	if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-		int j = i + 1;
-		sign(s, n, &j);
-		if (j < n && isdig(s[j])) {
-			i = j;
-			while (i < n && isdig(s[i]))
-				i++;
-		}
-	}
-	// The magnitude is converted and the sign put on after: rounding to
-	// nearest is the same on both sides of zero.
 	static_assert(VIO_LINE <= READREAL_ROOM);
-	double d = readreal(s + start, i - start);
-	*out = neg ? -d : d;
+	*out = readreal(s + i, len);
 	return true;
 }
 
