@@ -3,8 +3,9 @@
 # manual pages under PREFIX (staged under DESTDIR when given).  All of them
 # configure and build as needed.
 #
-# `make run` builds only the program, in a build directory of its own with
-# the tests switched off, so a machine without GoogleTest or Python runs it.
+# `make run` and `make install` build in a directory of their own with the
+# tests switched off, so a machine without GoogleTest or Python runs them;
+# `make run` builds only the program.
 # Arguments go in ARGS:  make run ARGS='25.4 0.5'
 BUILD ?= build
 RUNBUILD ?= build-run
@@ -31,8 +32,9 @@ run: $(RUNBUILD)/build.ninja
 test: all
 	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
 
-install: all
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+install: $(RUNBUILD)/build.ninja
+	cmake --build $(RUNBUILD)
+	DESTDIR="$(DESTDIR)" cmake --install $(RUNBUILD) --prefix "$(PREFIX)"
 
 clean:
 	rm -rf $(BUILD) $(RUNBUILD)

@@ -64,7 +64,9 @@
 //    A T_F default beyond single range becomes an infinity without a fault.
 //  - A T_F answer is read as a double and rounded to single precision; a
 //    finite answer too large for a single is a floating-point overflow, which
-//    ends the process with status 132 (see fpfault.h).
+//    ends the process: the fault report "\r\nrun-time error M6104: MATH\r\n-
+//    floating-point error: overflow\r\n" goes unbuffered to the error
+//    output, standard output is flushed and the status is 132.
 //  - Standard output is flushed before the answer is awaited, so the prompt is
 //    visible on a terminal also when standard input is a pipe.
 //  - vin() leaves the caller's IEEE exception flags as they were.  cf(),
@@ -76,6 +78,10 @@
 #define VALUEIO_VALUEIO_H
 
 #include "valueio/version.h"
+
+#if __cplusplus < 201703L
+#error "valueio.h needs C++17 or later"
+#endif
 
 #include <cstdint>
 

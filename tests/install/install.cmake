@@ -222,7 +222,7 @@ endif()
 # PREFIX is where the files belong, DESTDIR where they are put for now.
 if(MAKE)
   set(stage ${WORK_DIR}/stage)
-  run("make install" ${MAKE} -C ${SOURCE_DIR} install BUILD=${BUILD_DIR} PREFIX=/opt/valueio DESTDIR=${stage})
+  run("make install" ${MAKE} -C ${SOURCE_DIR} install RUNBUILD=${BUILD_DIR} PREFIX=/opt/valueio DESTDIR=${stage})
   installed(${stage}/opt/valueio/${BINDIR}/diameter)
   installed(${stage}/opt/valueio/${LIBDIR}/pkgconfig/valueio.pc)
   # The staged valueio.pc points into the staged tree, wherever it lies.
