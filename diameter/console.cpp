@@ -12,7 +12,7 @@ char outbuf[BUFSIZ];
 
 } // namespace
 
-void conopen()
+void conbuffers()
 {
 	std::setvbuf(stdin, inbuf, _IOFBF, sizeof inbuf);
 	if (onterminal())

@@ -6,6 +6,6 @@
 // terminal output is unbuffered, so every print shows at once; elsewhere it
 // is held in a fixed buffer until the buffer fills or the process exits.
 // The buffers are static, so the C library allocates none.
-void conopen();
+void conbuffers();
 
 #endif

@@ -1,8 +1,14 @@
 // The computation holds the quotients, the product t and the denominator of
 // the diameter at extended precision (long double, a 64-bit significand on
-// x86-64) and rounds to double exactly where a value is stored as one.  Each
-// step that can fault is followed by a flag test, so the computation stops
-// at the first fault.
+// x86-64) and rounds to double exactly where a value is stored as one.
+//
+// Three steps can fault, and each is followed by a flag test, so that the
+// computation stops at the first fault: the first quotient (L = 0, or both
+// readings infinite), D's rounding to double (a diameter beyond the double
+// range) and the excess (an infinite L).  Nothing else can: once the first
+// quotient has passed, the second divides the same operands; the arc sine's
+// arguments are limited to [-1, 1]; the cosines lie in (0, 1], so L times
+// the first is no larger than L; and the denominator of D is above 0.5.
 //
 // Where long double is wider (IEEE quad) the same steps are taken in it; it
 // has the extended range, so the same cases fault.  Where long double is
@@ -79,14 +85,10 @@ int diamf(double l, double r, double* d, double* e)
 
 	// Second angle, from R / L.
 	long double q2 = quotient(r, l, 1.0L);
-	if (int f = fpfault::raised())
-		return f;
 	double a2 = angle(q2);
 
 	// t stays at extended precision.
 	long double t = keep(ext(l) * ext(cosdeg(a1)));
-	if (int f = fpfault::raised())
-		return f;
 
 	// c2 is a double.
 	double c2 = cosdeg(a2);

@@ -110,7 +110,7 @@ bool is(const char* a, const char* s, const char* l) { return std::strcmp(a, s) 
 
 int main(int argc, char** argv)
 {
-	conopen();
+	conbuffers();
 	if (argc <= 1)
 		dialogue();
 

@@ -7,6 +7,8 @@
 // NO_COLOR gets the clearing without the colours.
 #include "scrinit.h"
 
+#include "fpfault/errout.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -25,18 +27,7 @@ constexpr char CLEAR[] = "\033[2J\033[H";
 // All text attributes back to the terminal's own.
 constexpr char RESET[] = "\033[0m";
 
-void out(const char* s, std::size_t n)
-{
-	while (n > 0) {
-		ssize_t w = ::write(STDOUT_FILENO, s, n);
-		if (w < 0 && errno == EINTR)
-			continue;
-		if (w <= 0)
-			return;
-		s += w;
-		n -= static_cast<std::size_t>(w);
-	}
-}
+void out(const char* s, std::size_t n) { fpfault::writeall(STDOUT_FILENO, s, n); }
 
 void reset() { out(RESET, sizeof RESET - 1); }
 

@@ -27,6 +27,34 @@ constexpr int FATAL = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 // Room for the longest report.
 constexpr int REPORT_ROOM = 96;
 
+// The fault whose flag is raised in flags, the lowest number first; the
+// fault of number n.  nullptr for none.
+const fault* byflags(int flags)
+{
+	for (const fault& f : FAULTS)
+		if (flags & f.flag)
+			return &f;
+	return nullptr;
+}
+
+const fault* bynumber(int n)
+{
+	for (const fault& f : FAULTS)
+		if (f.number == n)
+			return &f;
+	return nullptr;
+}
+
+[[noreturn]] void report(int n, const char* word)
+{
+	char text[REPORT_ROOM];
+	int len = std::snprintf(text, sizeof text, "\r\nrun-time error M61%02d: MATH\r\n- floating-point error: %s\r\n",
+	                        n, word);
+	errout(text, len);
+	std::fflush(stdout);
+	std::exit(128 + n);
+}
+
 } // namespace
 
 void clear()
@@ -37,37 +65,22 @@ void clear()
 
 int raised()
 {
-	int flags = std::fetestexcept(FATAL);
-	if (flags == 0)
-		return 0;
-	for (const fault& f : FAULTS)
-		if (flags & f.flag)
-			return f.number;
-	return 0;
+	const fault* f = byflags(std::fetestexcept(FATAL));
+	return f ? f->number : 0;
 }
 
 void check()
 {
-	if (int n = raised())
-		fail(n);
+	if (const fault* f = byflags(std::fetestexcept(FATAL)))
+		report(f->number, f->word);
 }
 
 const char* word(int n)
 {
-	for (const fault& f : FAULTS)
-		if (f.number == n)
-			return f.word;
-	return "";
+	const fault* f = bynumber(n);
+	return f ? f->word : "";
 }
 
-void fail(int n)
-{
-	char report[REPORT_ROOM];
-	int len = std::snprintf(report, sizeof report,
-	                        "\r\nrun-time error M61%02d: MATH\r\n- floating-point error: %s\r\n", n, word(n));
-	errout(report, len);
-	std::fflush(stdout);
-	std::exit(128 + n);
-}
+void fail(int n) { report(n, word(n)); }
 
 } // namespace fpfault
