@@ -20,76 +20,59 @@ enum got { LINE, TOOLONG, END, FAILED };
 
 bool isblank(char c) { return c == ' ' || c == '\t'; }
 
-// The line buffer: the line, a carriage return, the line feed and the
-// terminator that fgets adds.
-constexpr std::size_t ROOM = LINE_ROOM + 3;
+// Room for a line that can hold a reading, with a carriage return before
+// its line feed.
+constexpr std::size_t ROOM = LINE_ROOM + 1;
 
-// Lines are read with fgets, which finds the line end in the stream's own
-// buffer.  fgets does not say how many characters it stored, and a line may
-// hold NUL bytes, so the buffer is kept filled with line feeds between
-// reads: what fgets stored then ends at the first line feed followed by its
-// terminator, or just before the first line feed, which is one of the
-// fill.
+// Lines are read a character at a time into a buffer of their own, so that
+// a line may hold any byte (NUL bytes included), and a line typed at a
+// terminal is worked out as soon as it ends.  The program has one thread,
+// so the stream needs no lock for each character where the C library
+// offers that.
 struct reader {
 	std::FILE* f;
 	char buf[ROOM];
-	std::size_t dirty; // characters to fill again before the next read
 };
 
-void begin(reader* r, std::FILE* f)
-{
-	r->f = f;
-	std::memset(r->buf, '\n', ROOM);
-	r->dirty = 0;
-}
+void begin(reader* r, std::FILE* f) { r->f = f; }
 
-// What one fgets stored: the number of characters, whether the last of them
-// is a line feed, and none at all at the end of the file or on an error.
-struct piece {
-	std::size_t n;
-	bool lf;
-	bool none;
-};
-
-piece take(reader* r)
+int next(std::FILE* f)
 {
-	std::memset(r->buf, '\n', r->dirty);
-	r->dirty = 0;
-	if (std::fgets(r->buf, static_cast<int>(ROOM), r->f) == nullptr) {
-		// On an error the buffer's contents are undefined.
-		std::memset(r->buf, '\n', ROOM);
-		return {0, false, true};
-	}
-	const void* p = std::memchr(r->buf, '\n', ROOM);
-	piece c{ROOM - 1, false, false};
-	if (p != nullptr) {
-		std::size_t at = static_cast<std::size_t>(static_cast<const char*>(p) - r->buf);
-		c.lf = at + 1 < ROOM && r->buf[at + 1] == '\0';
-		c.n = c.lf ? at + 1 : at - 1;
-	}
-	r->dirty = c.n + 1;
-	return c;
+#ifdef _WIN32
+	return std::getc(f);
+#else
+	return getc_unlocked(f);
+#endif
 }
 
 // Read one line, without its line end (a line feed, or a carriage return
-// and a line feed), into r's buffer.  A line of more than LINE_ROOM
+// and a line feed), and point *s at it.  A line of more than LINE_ROOM
 // characters is read to its end and dropped.  The last line of a file
 // counts also without a line end.
-got nextline(reader* r, std::size_t* len)
+got nextline(reader* r, const char** s, std::size_t* len)
 {
-	piece c = take(r);
-	if (c.none)
-		return std::ferror(r->f) ? FAILED : END;
-	if (!c.lf && c.n == ROOM - 1 && !std::feof(r->f)) {
-		while (!c.none && !c.lf)
-			c = take(r);
-		return c.none && std::ferror(r->f) ? FAILED : TOOLONG;
+	std::size_t n = 0;
+	bool any = false;
+	bool toolong = false;
+	int c;
+	while ((c = next(r->f)) != EOF) {
+		any = true;
+		if (c == '\n')
+			break;
+		if (n < ROOM)
+			r->buf[n++] = static_cast<char>(c);
+		else
+			toolong = true;
 	}
-	std::size_t n = c.n - c.lf;
+	if (c == EOF && std::ferror(r->f))
+		return FAILED;
+	if (!any)
+		return END;
 	if (n > 0 && r->buf[n - 1] == '\r')
 		n--;
-	if (n > LINE_ROOM)
+	if (toolong || n > LINE_ROOM)
 		return TOOLONG;
+	*s = r->buf;
 	*len = n;
 	return LINE;
 }
@@ -170,13 +153,13 @@ bool readings(std::FILE* f, const char* name, bool* outfailed)
 {
 	reader in;
 	begin(&in, f);
-	const char* line = in.buf;
 	char out[2 * LINE_ROOM + 2 * SIX_ROOM + 4];
 	bool ok = true;
 	long number = 0;
 	for (;;) {
+		const char* line = nullptr;
 		std::size_t n = 0;
-		got g = nextline(&in, &n);
+		got g = nextline(&in, &line, &n);
 		if (g == END)
 			return ok;
 		if (g == FAILED) {
