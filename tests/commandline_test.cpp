@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <random>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -37,11 +37,39 @@ struct formcase {
 	int status;
 };
 
+// Text as the program writes it to a file or a pipe: on Windows the C
+// library writes "\r\n" for every "\n" of its text streams.  The fault
+// report is written as it stands, so its "\r\n" stays as it is.
+std::string written(const std::string& s)
+{
+#ifdef _WIN32
+	std::string t;
+	for (std::size_t i = 0; i < s.size(); i++) {
+		if (s[i] == '\n' && (i == 0 || s[i - 1] != '\r'))
+			t += '\r';
+		t += s[i];
+	}
+	return t;
+#else
+	return s;
+#endif
+}
+
+// The output read back as lines ending in "\n" alone.
+std::string unwritten(const std::string& s)
+{
+	std::string t;
+	for (std::size_t i = 0; i < s.size(); i++)
+		if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n'))
+			t += s[i];
+	return t;
+}
+
 void check(const formcase& c)
 {
 	ran r = spawn(BIN, c.args, c.input);
-	EXPECT_EQ(r.out, c.out) << c.name;
-	EXPECT_EQ(r.err, c.err) << c.name;
+	EXPECT_EQ(r.out, written(c.out)) << c.name;
+	EXPECT_EQ(r.err, written(c.err)) << c.name;
 	EXPECT_EQ(r.status, c.status) << c.name;
 }
 
@@ -52,15 +80,20 @@ protected:
 
 	void SetUp() override
 	{
-		dir = testing::TempDir() + "batch.XXXXXX";
-		ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-		dir += "/";
+		std::random_device seed;
+		std::error_code err;
+		for (int tries = 0; tries < 100 && dir.empty(); tries++) {
+			std::string d = testing::TempDir() + "batch." + std::to_string(seed());
+			if (std::filesystem::create_directory(d, err))
+				dir = d + "/";
+		}
+		ASSERT_FALSE(dir.empty()) << "no scratch directory in " << testing::TempDir();
 	}
 	void TearDown() override
 	{
-		for (const std::string& f : files)
-			::unlink(f.c_str());
-		::rmdir(dir.c_str());
+		std::error_code err;
+		if (!dir.empty())
+			std::filesystem::remove_all(dir, err);
 	}
 
 	std::string file(const char* name, const std::string& text)
@@ -162,7 +195,7 @@ TEST_F(Batch, Files)
 	                                            "-4 -0.2\n"              // 16
 	                                            "4 5");                  // 17, no line end
 	const std::string csv = file("readings.csv", "25.4,0.5\r\n4, 0.2\r\n4 ,0.2\r\n\r\n4\r,0.2\r\n");
-	const std::string nul = file("nul.txt", std::string("4 0.2\0 9\n4 0.2\n", 14));
+	const std::string nul = file("nulbyte.txt", std::string("4 0.2\0 9\n4 0.2\n", 14));
 	// The longest line that may hold a reading is 1024 characters, its line
 	// end not counted.
 	const std::string longline =
@@ -215,7 +248,10 @@ TEST_F(Batch, Files)
 	         r1 + r2,
 	         missing + ": cannot open: No such file or directory\n",
 	         1},
+#ifndef _WIN32
+		// Windows refuses to open a directory at all.
 		{"a directory", {"-b", dir}, "", "", dir + ": cannot read: Is a directory\n", 1},
+#endif
 		{"standard input",
 	         {"-b"},
 	         "4 0.2\n0 1\n",
@@ -249,14 +285,15 @@ TEST_F(Batch, SameDigitsAsOneReading)
 		lines.append(rd[0]).append(" ").append(rd[1]).append("\n");
 		ran one = spawn(BIN, std::vector<std::string>{rd[0], rd[1]}, "");
 		ASSERT_EQ(one.status, 0) << rd[0] << " " << rd[1];
-		std::size_t nl = one.out.find('\n');
-		std::string d = one.out.substr(11, nl - 11);
-		std::string e = one.out.substr(nl + 20, one.out.size() - nl - 21);
+		std::string out = unwritten(one.out);
+		std::size_t nl = out.find('\n');
+		std::string d = out.substr(11, nl - 11);
+		std::string e = out.substr(nl + 20, out.size() - nl - 21);
 		want.append(rd[0]).append("\t").append(rd[1]).append("\t").append(d).append("\t").append(e).append(
 			"\n");
 	}
 	ran many = spawn(BIN, std::vector<std::string>{"-b", file("readings.txt", lines)}, "");
-	EXPECT_EQ(many.out, want);
+	EXPECT_EQ(many.out, written(want));
 	EXPECT_EQ(many.err, "");
 	EXPECT_EQ(many.status, 0);
 }

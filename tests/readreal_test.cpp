@@ -33,6 +33,11 @@ std::string scratch() { return testing::TempDir() + "readreal-locale." + std::to
 
 bool makecomma()
 {
+#ifdef _WIN32
+	// The locale is built with the C library's localedef, which Windows
+	// does not have.
+	return false;
+#else
 	std::string dir = scratch();
 	std::string def = dir + ".def";
 	if (std::FILE* f = std::fopen(def.c_str(), "w")) {
@@ -46,6 +51,7 @@ bool makecomma()
 	(void)std::system(cmd.c_str());
 	::setenv("LOCPATH", dir.c_str(), 1);
 	return std::setlocale(LC_NUMERIC, "comma") != nullptr;
+#endif
 }
 
 } // namespace
