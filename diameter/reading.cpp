@@ -5,6 +5,7 @@
 #include "reading.h"
 
 #include "valueio/readreal.h"
+#include "valueio/wide.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,40 +13,6 @@
 #include <cstring>
 
 namespace {
-
-// A 128-bit unsigned integer as two halves, for the six decimals.
-struct u128 {
-	std::uint64_t hi;
-	std::uint64_t lo;
-};
-
-// f times 5^6, exactly.
-u128 times15625(std::uint64_t f)
-{
-	std::uint64_t lo = (f & 0xFFFFFFFFu) * 15625;
-	std::uint64_t hi = (f >> 32) * 15625;
-	u128 v{hi >> 32, lo + (hi << 32)};
-	v.hi += v.lo < lo;
-	return v;
-}
-
-// Bit k of v, and whether any bit below k is set; 0 < k < 128.
-bool bit(u128 v, int k) { return k < 64 ? (v.lo >> k) & 1 : (v.hi >> (k - 64)) & 1; }
-
-bool below(u128 v, int k)
-{
-	if (k >= 64)
-		return v.lo != 0 || (k > 64 && (v.hi & ((std::uint64_t{1} << (k - 64)) - 1)) != 0);
-	return (v.lo & ((std::uint64_t{1} << k) - 1)) != 0;
-}
-
-// v shifted right by k, 0 < k < 128, where the result fits 64 bits.
-std::uint64_t shifted(u128 v, int k)
-{
-	if (k >= 64)
-		return v.hi >> (k - 64);
-	return (v.lo >> k) | (v.hi << (64 - k));
-}
 
 std::size_t digits(std::uint64_t x, char* out)
 {
@@ -94,13 +61,13 @@ std::size_t sixdec(double x, char* out)
 			whole = m >> s;
 			f = m & ((std::uint64_t{1} << s) - 1);
 		}
-		u128 v = times15625(f);
+		valueio::wide v = valueio::mulwide(f, 15625); // f times 5^6
 		int k = s - 6;
 		if (k <= 0) {
 			micro = v.lo << -k;
 		} else {
-			micro = shifted(v, k);
-			if (bit(v, k - 1) && (below(v, k - 1) || (micro & 1)))
+			micro = valueio::shiftdown(v, k).lo;
+			if (valueio::bitof(v, k - 1) && (valueio::anybelow(v, k - 1) || (micro & 1)))
 				micro++;
 		}
 		if (micro == 1000000) {
