@@ -8,12 +8,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -29,16 +25,6 @@ const char* const REASONS[] = {
 	"floating-point error: overflow",
 };
 
-std::string contents(int fd)
-{
-	std::string s;
-	off_t end = ::lseek(fd, 0, SEEK_END);
-	s.resize(static_cast<std::size_t>(end));
-	if (end > 0 && ::pread(fd, s.data(), s.size(), 0) != end)
-		harness::fail("reading the child's output");
-	return s;
-}
-
 std::vector<std::string> split(const std::string& s, char sep)
 {
 	std::vector<std::string> v;
@@ -50,53 +36,16 @@ std::vector<std::string> split(const std::string& s, char sep)
 	return v;
 }
 
-// "-?digits.dddddd"
-bool sixdecimals(const std::string& s)
-{
-	std::size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
-	std::size_t p = s.find('.');
-	if (p == std::string::npos || p == i || s.size() - p - 1 != 6)
-		return false;
-	for (std::size_t j = i; j < s.size(); j++)
-		if (j != p && !(s[j] >= '0' && s[j] <= '9'))
-			return false;
-	return true;
-}
-
 bool field(const std::string& s) { return !s.empty() && s.find_first_of(" \t,\n") == std::string::npos; }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-	int in = harness::memfile("in");
-	int out = harness::memfile("out");
-	int err = harness::memfile("err");
-	harness::writeall(in, data, size);
-	::lseek(in, 0, SEEK_SET);
-
-	posix_spawn_file_actions_t fa;
-	posix_spawn_file_actions_init(&fa);
-	posix_spawn_file_actions_adddup2(&fa, in, 0);
-	posix_spawn_file_actions_adddup2(&fa, out, 1);
-	posix_spawn_file_actions_adddup2(&fa, err, 2);
-	for (int fd : {in, out, err})
-		posix_spawn_file_actions_addclose(&fa, fd);
-	char bin[] = DIAMETER_BIN;
-	char batch[] = "-b";
-	char* argv[] = {bin, batch, nullptr};
-	pid_t pid;
-	int rc = posix_spawn(&pid, bin, &fa, nullptr, argv, environ);
-	posix_spawn_file_actions_destroy(&fa);
-	if (rc != 0)
-		harness::fail("cannot start the program", DIAMETER_BIN);
-	int st = 0;
-	while (::waitpid(pid, &st, 0) < 0) {
-	}
-	std::string o = contents(out);
-	std::string e = contents(err);
-	for (int fd : {in, out, err})
-		::close(fd);
+	harness::ran child = harness::run(DIAMETER_BIN, "-b", data, size);
+	const std::string& o = child.out;
+	const std::string& e = child.err;
+	int st = child.st;
 
 	std::string input(reinterpret_cast<const char*>(data), size);
 	std::string ctx = "input " + harness::shown(input) + "\nstdout " + harness::shown(o) + "\nstderr:\n" + e;
@@ -116,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 		harness::fail("more lines out than in", ctx);
 	for (const std::string& r : results) {
 		std::vector<std::string> f = split(r, '\t');
-		if (f.size() != 4 || !field(f[0]) || !field(f[1]) || !sixdecimals(f[2]) || !sixdecimals(f[3]))
+		if (f.size() != 4 || !field(f[0]) || !field(f[1]) || !harness::sixdecimals(f[2]) ||
+		    !harness::sixdecimals(f[3]))
 			harness::fail("a malformed result line", ctx + "\nline " + harness::shown(r));
 	}
 	const std::string name = "(standard input):";

@@ -7,11 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
 
@@ -22,29 +18,6 @@ const std::string DIALOGUE = "DIAMETER MEASUREMENT\n\n"
 std::string report(const char* number, const char* word)
 {
 	return std::string("\r\nrun-time error M61") + number + ": MATH\r\n- floating-point error: " + word + "\r\n";
-}
-
-std::string contents(int fd)
-{
-	std::string s;
-	off_t end = ::lseek(fd, 0, SEEK_END);
-	s.resize(static_cast<std::size_t>(end));
-	if (end > 0 && ::pread(fd, s.data(), s.size(), 0) != end)
-		harness::fail("reading the child's output");
-	return s;
-}
-
-// "-?digits.dddddd"
-bool sixdecimals(const std::string& s)
-{
-	std::size_t i = s[0] == '-' ? 1 : 0;
-	std::size_t p = s.find('.');
-	if (p == std::string::npos || p == i || s.size() - p - 1 != 6)
-		return false;
-	for (std::size_t j = i; j < s.size(); j++)
-		if (j != p && !(s[j] >= '0' && s[j] <= '9'))
-			return false;
-	return true;
 }
 
 bool results(const std::string& out)
@@ -61,40 +34,17 @@ bool results(const std::string& out)
 	if (second.compare(0, b.size(), b) != 0 || second.back() != '\n')
 		return false;
 	std::string e = second.substr(b.size(), second.size() - b.size() - 1);
-	return sixdecimals(d) && sixdecimals(e);
+	return harness::sixdecimals(d) && harness::sixdecimals(e);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-	int in = harness::memfile("in");
-	int out = harness::memfile("out");
-	int err = harness::memfile("err");
-	harness::writeall(in, data, size);
-	::lseek(in, 0, SEEK_SET);
-
-	posix_spawn_file_actions_t fa;
-	posix_spawn_file_actions_init(&fa);
-	posix_spawn_file_actions_adddup2(&fa, in, 0);
-	posix_spawn_file_actions_adddup2(&fa, out, 1);
-	posix_spawn_file_actions_adddup2(&fa, err, 2);
-	for (int fd : {in, out, err})
-		posix_spawn_file_actions_addclose(&fa, fd);
-	char bin[] = DIAMETER_BIN;
-	char* argv[] = {bin, nullptr};
-	pid_t pid;
-	int rc = posix_spawn(&pid, bin, &fa, nullptr, argv, environ);
-	posix_spawn_file_actions_destroy(&fa);
-	if (rc != 0)
-		harness::fail("cannot start the program", DIAMETER_BIN);
-	int st = 0;
-	while (::waitpid(pid, &st, 0) < 0) {
-	}
-	std::string o = contents(out);
-	std::string e = contents(err);
-	for (int fd : {in, out, err})
-		::close(fd);
+	harness::ran child = harness::run(DIAMETER_BIN, nullptr, data, size);
+	const std::string& o = child.out;
+	const std::string& e = child.err;
+	int st = child.st;
 
 	std::string input(reinterpret_cast<const char*>(data), size);
 	std::string ctx = "input " + harness::shown(input) + "\nstdout " + harness::shown(o) + "\nstderr:\n" + e;
