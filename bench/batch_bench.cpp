@@ -10,6 +10,8 @@
 // sqrt(1 - q^2), which spares awk both angles.  awk is whatever `awk` is on
 // the PATH.  Each output goes to a file next to the readings, and the lines
 // of each are counted, so that a run that failed is not timed as a fast one.
+#include "tests/splitmix.h"
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -41,17 +43,6 @@ const char* const SIMPLIFIED = "{\n"
 			       "\td = $1 * sqrt(1 - q1 * q1) / ((1 + sqrt(1 - q2 * q2)) / 2)\n"
 			       "\tprintf \"%s\\t%s\\t%.6f\\t%.6f\\n\", $1, $2, d, d - $1\n"
 			       "}\n";
-
-// A fixed stream of numbers (splitmix64).
-std::uint64_t next(std::uint64_t* s)
-{
-	std::uint64_t z = (*s += 0x9E3779B97F4A7C15u);
-	z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-	z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-	return z ^ (z >> 31);
-}
-
-double unit(std::uint64_t* s) { return static_cast<double>(next(s) >> 11) * 0x1p-53; }
 
 // Readings as a workshop takes them: a stick of 10 to 500 to two decimals,
 // a rattle of up to a tenth of it to three.

@@ -2,6 +2,7 @@
 // by the decimal-number rule, against the C library's correctly rounded
 // strtod; and six decimals written as formatted printing writes "%.6f".
 #include "reading.h"
+#include "splitmix.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,6 @@
 #include <string>
 
 namespace {
-
-// A fixed stream of numbers (splitmix64), the same on every platform.
-std::uint64_t next(std::uint64_t* s)
-{
-	std::uint64_t z = (*s += 0x9E3779B97F4A7C15u);
-	z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-	z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-	return z ^ (z >> 31);
-}
 
 std::string six(double x)
 {

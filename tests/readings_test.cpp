@@ -12,6 +12,7 @@
 // reference, and such cases must stay few.
 #include "dialogue.h"
 #include "spawn.h"
+#include "splitmix.h"
 
 #include <gtest/gtest.h>
 
@@ -36,18 +37,6 @@ struct reading {
 	double l;
 	double r;
 };
-
-// A fixed stream of numbers (splitmix64), the same on every platform.
-std::uint64_t next(std::uint64_t* s)
-{
-	std::uint64_t z = (*s += 0x9E3779B97F4A7C15u);
-	z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-	z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-	return z ^ (z >> 31);
-}
-
-// Uniform in [0, 1).
-double unit(std::uint64_t* s) { return static_cast<double>(next(s) >> 11) * 0x1p-53; }
 
 double sign(std::uint64_t* s) { return next(s) & 1 ? -1.0 : 1.0; }
 
