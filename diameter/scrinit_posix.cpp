@@ -55,18 +55,28 @@ constexpr int ENDING[] = {
 // stops, and the colours set again when it continues in the foreground.
 constexpr int STOPPING[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 
+extern "C" void onend(int sig);
+extern "C" void onstop(int sig);
+
+// Every signal handled here, with its handler: f(signal, handler).
+template <class F>
+void eachsignal(F f)
+{
+	for (int sig : ENDING)
+		f(sig, onend);
+#ifdef SIGRTMIN
+	for (int sig = SIGRTMIN; sig <= SIGRTMAX; sig++)
+		f(sig, onend);
+#endif
+	for (int sig : STOPPING)
+		f(sig, onstop);
+}
+
 // Every signal handled here, blocked while a handler runs.
 void handled(sigset_t* set)
 {
 	sigemptyset(set);
-	for (int sig : ENDING)
-		sigaddset(set, sig);
-	for (int sig : STOPPING)
-		sigaddset(set, sig);
-#ifdef SIGRTMIN
-	for (int sig = SIGRTMIN; sig <= SIGRTMAX; sig++)
-		sigaddset(set, sig);
-#endif
+	eachsignal([set](int sig, void (*)(int)) { sigaddset(set, sig); });
 }
 
 void handle(int sig, void (*handler)(int))
@@ -141,14 +151,7 @@ void scrinit()
 	out(COLOURS, sizeof COLOURS - 1);
 	out(CLEAR, sizeof CLEAR - 1);
 	std::atexit(reset);
-	for (int sig : ENDING)
-		take(sig, onend);
-#ifdef SIGRTMIN
-	for (int sig = SIGRTMIN; sig <= SIGRTMAX; sig++)
-		take(sig, onend);
-#endif
-	for (int sig : STOPPING)
-		take(sig, onstop);
+	eachsignal(take);
 }
 
 bool onterminal() { return ::isatty(STDOUT_FILENO) != 0; }
