@@ -399,7 +399,7 @@ TEST(Failure, OneStreamKeepsTheOrder)
 	         {"-b"},
 	         "4 0.2\n0 1\n4 0.2\nx 1\n4 0.2\n",
 	         r2 + "(standard input):2: floating-point error: divide by 0\n" + r2 +
-	                 "(standard input):4: the stick distance is not a number\n" + r2,
+	                 "(standard input):4: the stick distance is not a number: 'x'\n" + r2,
 	         1},
 	};
 	for (const ordercase& c : cases) {
