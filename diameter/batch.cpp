@@ -298,10 +298,13 @@ void result(output* o, field l, field r, double d, double e)
 }
 
 // Every message of the batch, on the error output, after the results before
-// it: "NAME: WHAT" or "NAME:LINE: WHAT", then "DETAIL" or "'FIELD'".
+// it: "NAME: WHAT" or "NAME:LINE: WHAT", then "DETAIL" or "'FIELD'".  Once
+// the output has failed, that is the one thing left to say (batch()).
 void complain(output* o, const char* name, long line, const char* what, const char* detail, const field* f = nullptr)
 {
 	flush(o);
+	if (o->failed)
+		return;
 	char buf[2 * LINE_ROOM + 4096];
 	text t{buf, sizeof buf, 0, false};
 	char number[24];
@@ -549,6 +552,7 @@ int batch(char* const* files, int n)
 		ok = readings(&in, &o, std_in ? "(standard input)" : name) && ok;
 		if (!std_in)
 			closefile(fd);
+		flush(&o);
 	}
 	flush(&o);
 	if (stopasked())
