@@ -183,7 +183,14 @@ void begin(reader* r, int fd)
 
 enum got { LINE, TOOLONG, END };
 
-bool lineend(char c) { return c == '\n' || c == '\r'; }
+// Where the first line end in buf[i, end) starts, end for none.
+std::size_t lineat(const char* buf, std::size_t i, std::size_t end)
+{
+	const void* lf = std::memchr(buf + i, '\n', end - i);
+	std::size_t at = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - buf) : end;
+	const void* cr = std::memchr(buf + i, '\r', at - i);
+	return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - buf) : at;
+}
 
 // The length of the line end at buf[i]: a line feed, a carriage return
 // alone, or one or two carriage returns before a line feed.
@@ -213,8 +220,7 @@ got nextline(reader* r, const char** s, std::size_t* len)
 	bool toolong = false;
 	std::size_t i = r->at;
 	for (;;) {
-		while (i < r->end && !lineend(r->buf[i]))
-			i++;
+		i = lineat(r->buf, i, r->end);
 		if (i < r->end)
 			break;
 		if (i - r->at > LINE_ROOM) {
@@ -338,7 +344,9 @@ void complain(output* o, const char* name, long line, const char* what, const ch
 
 // A line split into its fields.
 struct fields {
-	field f[3]; // the first three that are not empty at the end
+	field f[3];    // the first three that are not empty at the end
+	double v[3];   // the number that a field is
+	bool known[3]; // whether it was read as one already
 	int n;
 	bool numberlike; // some field starts as a number does
 	bool comma;      // the separator is ';' and a comma is a decimal point
@@ -361,6 +369,9 @@ bool startsnumber(field f, bool comma)
 	return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || (comma && c == ',');
 }
 
+// Whether c ends an unquoted field.
+bool ends(char c, char sep) { return blank(c) || c == sep || c == '#'; }
+
 // One field at s[*i]: the text up to a blank, a tab, the separator or the
 // stop; in double quotes, the text between them ("" stands for one quote),
 // when the closing quote ends the field.
@@ -372,13 +383,13 @@ field take(const char* s, std::size_t stop, char sep, std::size_t* i)
 		while (q < stop && !(s[q] == '"' && !(q + 1 < stop && s[q + 1] == '"')))
 			q += s[q] == '"' ? 2 : 1;
 		std::size_t after = q + 1;
-		if (q < stop && (after >= stop || blank(s[after]) || s[after] == sep)) {
+		if (q < stop && (after >= stop || ends(s[after], sep))) {
 			*i = after;
 			return {s + from + 1, q - from - 1};
 		}
 	}
 	std::size_t j = from;
-	while (j < stop && !blank(s[j]) && s[j] != sep)
+	while (j < stop && !ends(s[j], sep))
 		j++;
 	*i = j;
 	return {s + from, j - from};
@@ -386,44 +397,54 @@ field take(const char* s, std::size_t stop, char sep, std::size_t* i)
 
 // An empty field counts only when a field that is not empty follows it,
 // and only as L or R; the third kept is the first that is not empty.
-void keep(fields* out, field f, int* empties)
+void keep(fields* out, field f, bool known, double v, int* empties)
 {
 	if (f.n == 0) {
 		(*empties)++;
 		return;
 	}
-	for (; *empties > 0 && out->n < 2; (*empties)--)
+	for (; *empties > 0 && out->n < 2; (*empties)--) {
+		out->known[out->n] = false;
 		out->f[out->n++] = {f.s, 0};
+	}
 	*empties = 0;
 	out->numberlike = out->numberlike || startsnumber(f, out->comma);
-	if (out->n < 3)
+	if (out->n < 3) {
+		out->known[out->n] = known;
+		out->v[out->n] = v;
 		out->f[out->n++] = f;
+	}
 }
 
 // Fields are separated by blanks and tabs, or by one comma or semicolon
-// with blanks and tabs around it; where a line has a semicolon, it is the
-// separator and a comma belongs to a number.  '#' starts a note to the end
-// of the line.
+// with blanks and tabs around it; where a line has a semicolon before any
+// note, it is the separator and a comma belongs to a number.  '#' starts a
+// note to the end of the line.  A field that is a number is read as one as
+// it is found.
 void split(const char* s, std::size_t n, fields* out)
 {
-	std::size_t stop = 0;
-	bool semicolon = false;
-	for (bool quoted = false; stop < n && (quoted || s[stop] != '#'); stop++) {
-		quoted = quoted != (s[stop] == '"');
-		semicolon = semicolon || (!quoted && s[stop] == ';');
-	}
+	const void* semi = std::memchr(s, ';', n);
+	std::size_t before = semi ? static_cast<std::size_t>(static_cast<const char*>(semi) - s) : 0;
+	bool semicolon = semi && !std::memchr(s, '#', before);
 	char sep = semicolon ? ';' : ',';
 	out->n = 0;
 	out->numberlike = false;
 	out->comma = semicolon;
 	int empties = 0;
-	std::size_t i = skipblanks(s, stop, 0);
-	while (i < stop) {
-		field f = take(s, stop, sep, &i);
-		i = skipblanks(s, stop, i);
-		if (i < stop && s[i] == sep)
-			i = skipblanks(s, stop, i + 1);
-		keep(out, f, &empties);
+	std::size_t i = skipblanks(s, n, 0);
+	while (i < n && s[i] != '#') {
+		double v = 0;
+		std::size_t len = s[i] == '"' ? 0 : scannum(s + i, n - i, semicolon, &v);
+		bool known = len > 0 && (i + len == n || ends(s[i + len], sep));
+		field f{s + i, len};
+		if (known)
+			i += len;
+		else
+			f = take(s, n, sep, &i);
+		i = skipblanks(s, n, i);
+		if (i < n && s[i] == sep)
+			i = skipblanks(s, n, i + 1);
+		keep(out, f, known, v, &empties);
 	}
 }
 
@@ -438,8 +459,14 @@ bool letters(field f)
 }
 
 // Read a field as a number, or say what is wrong with it.
-const char* number(field f, bool comma, const char* which, double* x, char* why, std::size_t room)
+const char* number(const fields* fs, int k, const char* which, double* x, char* why, std::size_t room)
 {
+	field f = fs->f[k];
+	bool comma = fs->comma;
+	if (fs->known[k]) {
+		*x = fs->v[k];
+		return nullptr;
+	}
 	if (f.n == 0) {
 		std::snprintf(why, room, "the %s is empty", which);
 		return why;
@@ -491,11 +518,11 @@ bool readings(reader* in, output* o, const char* name)
 		const field* at = nullptr;
 		double l = 0;
 		double r = 0;
-		if ((fault = number(fs.f[0], fs.comma, "stick distance", &l, why, sizeof why))) {
+		if ((fault = number(&fs, 0, "stick distance", &l, why, sizeof why))) {
 			at = fs.f[0].n ? &fs.f[0] : nullptr;
 		} else if (fs.n < 2) {
 			fault = "no rattle distance";
-		} else if ((fault = number(fs.f[1], fs.comma, "rattle distance", &r, why, sizeof why))) {
+		} else if ((fault = number(&fs, 1, "rattle distance", &r, why, sizeof why))) {
 			at = fs.f[1].n ? &fs.f[1] : nullptr;
 			if (fs.n > 2 && letters(fs.f[1]))
 				fault = "a unit after the stick distance: ";

@@ -3,6 +3,7 @@
 //
 // Without arguments the program holds its dialogue; with two operands it
 // works out one reading; with -b it works through many, one per line.
+#include "args.h"
 #include "batch.h"
 #include "console.h"
 #include "diam.h"
@@ -110,6 +111,7 @@ bool is(const char* a, const char* s, const char* l) { return std::strcmp(a, s) 
 
 int main(int argc, char** argv)
 {
+	conargs(&argc, &argv);
 	conbuffers();
 	if (argc <= 1)
 		dialogue();
@@ -121,6 +123,10 @@ int main(int argc, char** argv)
 	int n = 0;
 	for (int i = 1; i < argc; i++) {
 		char* a = argv[i];
+		// The platform's own way to ask for help is -h.
+		char help[] = "-h";
+		if (options && helpswitch(a))
+			a = help;
 		if (!options || !isoption(a)) {
 			argv[1 + n++] = a;
 		} else if (std::strcmp(a, "--") == 0) {
