@@ -60,8 +60,8 @@ struct reader {
 // A UTF-16 code unit of two bytes.
 unsigned unit(const reader* r, std::size_t i)
 {
-	auto b0 = static_cast<unsigned char>(r->raw[i]);
-	auto b1 = static_cast<unsigned char>(r->raw[i + 1]);
+	unsigned b0 = static_cast<unsigned char>(r->raw[i]);
+	unsigned b1 = static_cast<unsigned char>(r->raw[i + 1]);
 	return r->code == UTF16LE ? b0 | b1 << 8 : b1 | b0 << 8;
 }
 
