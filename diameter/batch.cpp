@@ -54,7 +54,7 @@ struct reader {
 	std::size_t end; // the bytes in buf
 	char buf[BLOCK];
 	std::size_t rawn; // undecoded UTF-16 bytes in raw
-	char raw[BLOCK / 2];
+	char raw[BLOCK];
 };
 
 // A UTF-16 code unit of two bytes.
@@ -130,9 +130,18 @@ bool fill(reader* r)
 	if (r->ended)
 		return false;
 	std::size_t before = r->end;
-	do {
+	for (;;) {
+		if (r->code != UTF8) {
+			text t{r->buf, BLOCK, r->end, false};
+			decode(r, &t);
+			r->end = t.n;
+		}
+		if (r->end > before || r->ended)
+			break;
 		char* into = r->code == UTF8 ? r->buf + r->end : r->raw + r->rawn;
 		std::size_t room = r->code == UTF8 ? BLOCK - r->end : sizeof r->raw - r->rawn;
+		if (room == 0)
+			break;
 		long got = readsome(r->fd, into, room);
 		if (got < 0) {
 			r->failed = true;
@@ -144,12 +153,7 @@ bool fill(reader* r)
 			r->end += static_cast<std::size_t>(got);
 		else
 			r->rawn += static_cast<std::size_t>(got);
-		if (r->code != UTF8) {
-			text t{r->buf, BLOCK, r->end, false};
-			decode(r, &t);
-			r->end = t.n;
-		}
-	} while (r->end == before && !r->ended);
+	}
 	return r->end > before;
 }
 
@@ -196,9 +200,9 @@ std::size_t lineat(const char* buf, std::size_t i, std::size_t end)
 // alone, or one or two carriage returns before a line feed.
 std::size_t endlen(reader* r, std::size_t* i)
 {
-	while (r->end - *i < 3 && !r->ended) {
+	for (bool more = true; more && r->end - *i < 3;) {
 		std::size_t from = r->at;
-		fill(r);
+		more = fill(r);
 		*i -= from;
 	}
 	const char* b = r->buf + *i;
@@ -237,6 +241,12 @@ got nextline(reader* r, const char** s, std::size_t* len)
 		}
 	}
 	std::size_t n = i - r->at;
+	// A line too long for a reading is not kept while its end is read.
+	if (n > LINE_ROOM) {
+		toolong = true;
+		r->at = i;
+		n = 0;
+	}
 	std::size_t next = i;
 	if (i < r->end) {
 		std::size_t e = endlen(r, &i);
@@ -245,7 +255,7 @@ got nextline(reader* r, const char** s, std::size_t* len)
 	*s = r->buf + (i - n);
 	*len = n;
 	r->at = next;
-	return toolong || n > LINE_ROOM ? TOOLONG : LINE;
+	return toolong ? TOOLONG : LINE;
 }
 
 // Whole result lines, written when the next might not fit, before each

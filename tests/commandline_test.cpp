@@ -185,6 +185,14 @@ std::string utf16(const std::string& s, bool little)
 	return t;
 }
 
+std::string repeat(const std::string& s, int n)
+{
+	std::string t;
+	for (int i = 0; i < n; i++)
+		t += s;
+	return t;
+}
+
 // One file each, through the real program: its whole output, error output
 // and exit status.  NAME in a message stands for the file's path.
 struct filecase {
@@ -275,6 +283,11 @@ TEST_F(Batch, FilesAsSpreadsheetsWriteThem)
 	         std::string(5000, '1') + " 1\n" + "4 0.2\n" + std::string(1019, ' ') + "4 0.2\r\n" +
 	                 std::string(1020, ' ') + "4 0.2\n",
 	         r2 + r2, "NAME:1: line too long for a reading\nNAME:4: line too long for a reading\n", 1},
+		// A line end across the blocks in which the input is read.
+		{"a carriage return at the end of a block", std::string(65535, '1') + "\r\n4 0.2\n", r2,
+	         "NAME:1: line too long for a reading\n", 1},
+		{"UTF-16 over many blocks", utf16(std::string(65535, ' ') + "\r\n" + repeat("4 0.2\r\n", 20000), true),
+	         repeat(r2, 20000), "NAME:1: line too long for a reading\n", 1},
 		{"empty", "", "", "", 0},
 	};
 	for (const filecase& c : cases) {
