@@ -30,6 +30,10 @@ constexpr int ARGV_ROOM = 16384;
 char text[ARGS_ROOM];
 char* args[ARGV_ROOM + 1];
 
+// Under wine a console program runs in the terminal that started it, which
+// stays open when the program ends, though the program is alone on it.
+bool wine() { return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
+
 // Started from Explorer, a console program gets a window of its own, which
 // closes as soon as it ends; it is the only process attached to it.
 bool ownconsole()
@@ -37,7 +41,7 @@ bool ownconsole()
 	DWORD ids[2];
 	DWORD mode = 0;
 	return ::GetConsoleProcessList(ids, 2) == 1 && ::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &mode) &&
-	       ::GetConsoleMode(::GetStdHandle(STD_OUTPUT_HANDLE), &mode);
+	       ::GetConsoleMode(::GetStdHandle(STD_OUTPUT_HANDLE), &mode) && !wine();
 }
 
 void waitenter()
