@@ -313,14 +313,10 @@ void result(output* o, field l, field r, double d, double e)
 		flush(o);
 }
 
-// Every message of the batch, on the error output, after the results before
-// it: "NAME: WHAT" or "NAME:LINE: WHAT", then "DETAIL" or "'FIELD'".  Once
-// the output has failed, that is the one thing left to say (batch()).
-void complain(output* o, const char* name, long line, const char* what, const char* detail, const field* f = nullptr)
+// Every message of the batch goes to the error output through here:
+// "NAME: WHAT" or "NAME:LINE: WHAT", then "DETAIL" or "'FIELD'".
+void say(const char* name, long line, const char* what, const char* detail, const field* f = nullptr)
 {
-	flush(o);
-	if (o->failed)
-		return;
 	char buf[2 * LINE_ROOM + 4096];
 	text t{buf, sizeof buf, 0, false};
 	char number[24];
@@ -350,6 +346,15 @@ void complain(output* o, const char* name, long line, const char* what, const ch
 		t.n = t.room - 1;
 	add(&t, "\n");
 	std::fwrite(t.s, 1, t.n, stderr);
+}
+
+// A message about the input, after the results before it.  Once the output
+// has failed, that is the one thing left to say (batch()).
+void complain(output* o, const char* name, long line, const char* what, const char* detail, const field* f = nullptr)
+{
+	flush(o);
+	if (!o->failed)
+		say(name, line, what, detail, f);
 }
 
 // A line split into its fields.
@@ -596,7 +601,7 @@ int batch(char* const* files, int n)
 		stopnow();
 	if (o.failed) {
 		if (o.err != EPIPE)
-			std::fprintf(stderr, "diameter: cannot write the results: %s\n", std::strerror(o.err));
+			say("diameter", 0, "cannot write the results: ", std::strerror(o.err));
 		return 1;
 	}
 	return ok ? 0 : 1;

@@ -105,12 +105,8 @@ protected:
 			std::fwrite(text.data(), 1, text.size(), f);
 			std::fclose(f);
 		}
-		files.push_back(path);
 		return path;
 	}
-
-private:
-	std::vector<std::string> files;
 };
 
 } // namespace
