@@ -39,6 +39,14 @@ void add(text* t, const char* s, std::size_t n)
 
 void add(text* t, const char* s) { add(t, s, std::strlen(s)); }
 
+void add(text* t, char c)
+{
+	if (t->n < t->room)
+		t->s[t->n++] = c;
+	else
+		t->cut = true;
+}
+
 // How the bytes of a file are encoded, by its byte-order mark.
 enum coding { UTF8, UTF16LE, UTF16BE };
 
@@ -292,8 +300,12 @@ constexpr std::size_t RESULT_ROOM = 2 * LINE_ROOM + 2 * SIX_ROOM + 4;
 
 void putsix(text* t, double x)
 {
-	char six[SIX_ROOM];
-	add(t, six, sixdec(x, six));
+	if (t->room - t->n >= SIX_ROOM) {
+		t->n += sixdec(x, t->s + t->n);
+	} else {
+		char six[SIX_ROOM];
+		add(t, six, sixdec(x, six));
+	}
 }
 
 // The result line of one reading: L <tab> R <tab> D <tab> D - L.
@@ -302,13 +314,13 @@ void result(output* o, field l, field r, double d, double e)
 	if (o->t.room - o->t.n < RESULT_ROOM)
 		flush(o);
 	add(&o->t, l.s, l.n);
-	add(&o->t, "\t", 1);
+	add(&o->t, '\t');
 	add(&o->t, r.s, r.n);
-	add(&o->t, "\t", 1);
+	add(&o->t, '\t');
 	putsix(&o->t, d);
-	add(&o->t, "\t", 1);
+	add(&o->t, '\t');
 	putsix(&o->t, e);
-	add(&o->t, "\n", 1);
+	add(&o->t, '\n');
 	if (o->atonce)
 		flush(o);
 }
