@@ -1,6 +1,8 @@
-// The batch's throughput against awk: one file of generated readings, worked
-// through by `diameter -b` and by awk computing the closed form, each run a
-// few times, the best time of each and their ratio printed in one run.
+// The batch's throughput against awk and against batch_fast, its own steps
+// written for speed alone: one file of generated readings, worked through
+// by `diameter -b`, by awk computing the closed form and by batch_fast with
+// flag tests and with faults decided from the values, each run a few times,
+// the best time of each and their ratio printed in one run.
 //
 //     batch_bench [READINGS]        (default 1000000)
 //
@@ -26,6 +28,8 @@
 namespace {
 
 const char* const BIN = DIAMETER_BIN;
+const char* const FAST = BATCH_FAST;
+constexpr int RUNS = 5;
 constexpr int ROUNDS = 3;
 
 // Both written for awk's speed: no function of its own, the limits inline.
@@ -128,18 +132,24 @@ int main(int argc, char** argv)
 	}
 	std::string dir = dirbuf;
 	std::string in = dir + "/readings.txt";
-	std::string outs[3] = {dir + "/diameter.out", dir + "/formula.out", dir + "/simplified.out"};
-	const char* names[3] = {"diameter -b", "awk, the formula", "awk, simplified"};
-	const std::vector<std::string> runs[3] = {{BIN, "-b", in}, {"awk", FORMULA, in}, {"awk", SIMPLIFIED, in}};
+	std::string outs[RUNS] = {dir + "/diameter.out", dir + "/formula.out", dir + "/simplified.out",
+	                          dir + "/flags.out", dir + "/values.out"};
+	const char* names[RUNS] = {"diameter -b", "awk, the formula", "awk, simplified", "batch_fast flags",
+	                           "batch_fast values"};
+	const std::vector<std::string> runs[RUNS] = {{BIN, "-b", in},
+	                                             {"awk", FORMULA, in},
+	                                             {"awk", SIMPLIFIED, in},
+	                                             {FAST, "flags", in},
+	                                             {FAST, "values", in}};
 	bool failed = !generate(in, n);
-	double best[3] = {0, 0, 0};
+	double best[RUNS] = {};
 	for (int round = 0; round < ROUNDS && !failed; round++)
-		for (int i = 0; i < 3 && !failed; i++) {
+		for (int i = 0; i < RUNS && !failed; i++) {
 			double t = timed(runs[i], outs[i], &failed);
 			if (round == 0 || t < best[i])
 				best[i] = t;
 		}
-	for (int i = 0; i < 3 && !failed; i++)
+	for (int i = 0; i < RUNS && !failed; i++)
 		if (lines(outs[i]) != n) {
 			std::fprintf(stderr, "batch_bench: %s gave %ld lines for %ld readings\n", names[i],
 			             lines(outs[i]), n);
@@ -148,8 +158,8 @@ int main(int argc, char** argv)
 	if (!failed) {
 		std::printf("%ld readings, best of %d runs\n", n, ROUNDS);
 		std::printf("%-18s %8.3f s\n", names[0], best[0]);
-		for (int i = 1; i < 3; i++)
-			std::printf("%-18s %8.3f s   diameter -b is %.1f times as fast; %ld lines differ\n", names[i],
+		for (int i = 1; i < RUNS; i++)
+			std::printf("%-18s %8.3f s   diameter -b is %.2f times as fast; %ld lines differ\n", names[i],
 			            best[i], best[i] / best[0], differ(outs[0], outs[i]));
 	} else {
 		std::fprintf(stderr, "batch_bench: a run failed\n");

@@ -3,6 +3,7 @@
 //
 // Without arguments the program holds its dialogue; with two operands it
 // works out one reading; with -b it works through many, one per line.
+#include "args.h"
 #include "batch.h"
 #include "console.h"
 #include "diam.h"
@@ -35,10 +36,12 @@ const char HELP[] = "Usage: diameter                  ask for the two readings\n
 		    "number is an operand, not an option; '--' ends the options.\n"
 		    "\n"
 		    "  -b, --batch   read the files in turn, or standard input when there\n"
-		    "                are none or for '-'.  Each line holds L and R separated\n"
-		    "                by blanks, tabs or one comma; empty lines and lines\n"
-		    "                starting with '#' are skipped.  Each reading gives the\n"
-		    "                line 'L<tab>R<tab>D<tab>D-L'.\n"
+		    "                are none or for '-'.  Each line holds L and R as\n"
+		    "                spreadsheets write them: separated by blanks, tabs,\n"
+		    "                one comma or one semicolon (with decimal commas),\n"
+		    "                maybe quoted; a heading, empty lines and notes after\n"
+		    "                '#' are skipped.  Each reading gives the line\n"
+		    "                'L<tab>R<tab>D<tab>D-L'.\n"
 		    "\n"
 		    "Exit status: 0 when every reading gave results; 1 when a line of a\n"
 		    "batch gave none or a file could not be read, or the results could not\n"
@@ -110,6 +113,7 @@ bool is(const char* a, const char* s, const char* l) { return std::strcmp(a, s) 
 
 int main(int argc, char** argv)
 {
+	conargs(&argc, &argv);
 	conbuffers();
 	if (argc <= 1)
 		dialogue();
@@ -121,6 +125,10 @@ int main(int argc, char** argv)
 	int n = 0;
 	for (int i = 1; i < argc; i++) {
 		char* a = argv[i];
+		// The platform's own way to ask for help is -h.
+		char help[] = "-h";
+		if (options && helpswitch(a))
+			a = help;
 		if (!options || !isoption(a)) {
 			argv[1 + n++] = a;
 		} else if (std::strcmp(a, "--") == 0) {

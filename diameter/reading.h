@@ -12,6 +12,12 @@
 // around it, no infinities, NaNs or hexadecimal forms.
 bool readnum(const char* s, std::size_t n, double* x);
 
+// The length of the decimal number at the start of the n characters at s,
+// in the form readnum() takes, 0 when they do not start with one; the
+// number is stored in *x.  With comma set, a ',' is the decimal point as
+// well as '.'.  The text is read once, in one pass.
+std::size_t scannum(const char* s, std::size_t n, bool comma, double* x);
+
 // Room for a double with six decimals: a sign, at most 309 integer digits,
 // the point and the decimals.
 inline constexpr std::size_t SIX_ROOM = 320;

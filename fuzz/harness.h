@@ -98,9 +98,9 @@ struct ran {
 	int st = 0;
 };
 
-// Run bin with the argument arg (none when null), its standard input these
-// bytes.
-inline ran run(const char* bin, const char* arg, const void* data, std::size_t n)
+// Run bin with up to three arguments (up to the first null), its standard
+// input these bytes.
+inline ran run2(const char* bin, const char* a, const char* b, const char* c, const void* data, std::size_t n)
 {
 	int in = memfile("in");
 	int out = memfile("out");
@@ -115,7 +115,8 @@ inline ran run(const char* bin, const char* arg, const void* data, std::size_t n
 	posix_spawn_file_actions_adddup2(&fa, err, 2);
 	for (int fd : {in, out, err})
 		posix_spawn_file_actions_addclose(&fa, fd);
-	char* argv[] = {const_cast<char*>(bin), const_cast<char*>(arg), nullptr};
+	char* argv[] = {const_cast<char*>(bin), const_cast<char*>(a), const_cast<char*>(a ? b : nullptr),
+	                const_cast<char*>(a && b ? c : nullptr), nullptr};
 	pid_t pid;
 	int rc = posix_spawn(&pid, bin, &fa, nullptr, argv, environ);
 	posix_spawn_file_actions_destroy(&fa);
@@ -129,6 +130,13 @@ inline ran run(const char* bin, const char* arg, const void* data, std::size_t n
 	for (int fd : {in, out, err})
 		::close(fd);
 	return r;
+}
+
+// Run bin with the argument arg (none when null), its standard input these
+// bytes.
+inline ran run(const char* bin, const char* arg, const void* data, std::size_t n)
+{
+	return run2(bin, arg, nullptr, nullptr, data, n);
 }
 
 // "-?digits.dddddd", a number as "%.6f" prints it.

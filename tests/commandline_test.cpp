@@ -105,12 +105,8 @@ protected:
 			std::fwrite(text.data(), 1, text.size(), f);
 			std::fclose(f);
 		}
-		files.push_back(path);
 		return path;
 	}
-
-private:
-	std::vector<std::string> files;
 };
 
 } // namespace
@@ -173,75 +169,142 @@ TEST(CommandLine, HelpShowsEveryForm)
 		EXPECT_NE(r.out.find(form), std::string::npos) << form;
 }
 
-TEST_F(Batch, Files)
+// Text in UTF-16 as PowerShell and Notepad write it: the byte-order mark,
+// then every character of the (ASCII) text in two bytes.
+std::string utf16(const std::string& s, bool little)
+{
+	std::string t = little ? "\xFF\xFE" : "\xFE\xFF";
+	for (char c : s) {
+		t += little ? c : '\0';
+		t += little ? '\0' : c;
+	}
+	return t;
+}
+
+std::string repeat(const std::string& s, int n)
+{
+	std::string t;
+	for (int i = 0; i < n; i++)
+		t += s;
+	return t;
+}
+
+// One file each, through the real program: its whole output, error output
+// and exit status.  NAME in a message stands for the file's path.
+struct filecase {
+	const char* name;
+	std::string text;
+	std::string out;
+	std::string err;
+	int status;
+};
+
+TEST_F(Batch, FilesAsSpreadsheetsWriteThem)
+{
+	const std::string r1 = "25.4\t0.5\t25.401231\t0.001231\n";
+	const std::string r2 = "4\t0.2\t4.001252\t0.001252\n";
+	const std::string r3 = "4\t5\t6.244998\t2.244998\n";
+	const std::string eu = "25,4\t0,5\t25.401231\t0.001231\n";
+	const filecase cases[] = {
+		{"two columns", "25.4 0.5\n4\t0.2\n  4 ,\t0.2  \n", r1 + r2 + r2, "", 0},
+		{"a heading", "Stick,Rattle\r\n25.4,0.5\r\n4,0.2\r\n", r1 + r2, "", 0},
+		{"a heading of words and units", "\"L (mm)\" \"R (mm)\"\n4 5\n", r3, "", 0},
+		{"a byte-order mark",
+	         "\xEF\xBB\xBF"
+	         "25.4,0.5\r\n",
+	         r1, "", 0},
+		{"a byte-order mark and a heading", "\xEF\xBB\xBFStick,Rattle\r\n4,0.2\r\n", r2, "", 0},
+		{"quoted fields", "\"Stick\",\"Rattle\"\n\"25.4\",\"0.5\"\n\"4\" \"0.2\"\n", r1 + r2, "", 0},
+		{"semicolons and decimal commas",
+	         "Stick;Rattle\r\n25,4;0,5\r\n4;0.2\r\n 4 ; 5 \r\n\"25,4\";\"0,5\"\r\n", eu + r2 + r3 + eu, "", 0},
+		{"empty fields at the end", "25.4,0.5,\n4,0.2,,\n25,4;0,5;;\n4 5 , \n", r1 + r2 + eu + r3, "", 0},
+		{"notes", "# stick rattle\n25.4 0.5 # bore 3\n  # indented\n4,0.2#\n", r1 + r2, "", 0},
+		{"empty lines and rows", "\n \t \n,,\n;;\n4 5\n", r3, "", 0},
+		{"UTF-16, little-endian", utf16("Stick\tRattle\r\n25.4\t0.5\r\n4\t0.2\r\n", true), r1 + r2, "", 0},
+		{"UTF-16, big-endian", utf16("25,4;0,5\r\nx 1\r\n", false), eu,
+	         "NAME:2: the stick distance is not a number: 'x'\n", 1},
+		{"CR LF", "25.4 0.5\r\n\r\nx\r\n4 0.2\r\n", r1 + r2,
+	         "NAME:3: the stick distance is not a number: 'x'\n", 1},
+		{"CR alone", "25.4 0.5\r\rx\r4 0.2\r", r1 + r2, "NAME:3: the stick distance is not a number: 'x'\n", 1},
+		{"CR CR LF", "25.4 0.5\r\r\nx\r\r\n4 0.2", r1 + r2, "NAME:2: the stick distance is not a number: 'x'\n",
+	         1},
+		{"a heading only on the first line", "25.4 0.5\nStick Rattle\n", r1,
+	         "NAME:2: the stick distance is not a number: 'Stick'\n", 1},
+		{"a first line that is no reading", "25.4mm 0.5\n4 5\n", r3,
+	         "NAME:1: the stick distance has a unit after the number: '25.4mm'\n", 1},
+		{"bad fields",
+	         "4 5\n"            // 1
+	         "25.4 mm 0.5 mm\n" // 2
+	         "4 0.2 mm\n"       // 3
+	         "4 0.2mm\n"        // 4
+	         "4 0.2 7\n"        // 5
+	         "4 abc\n"          // 6
+	         "4,,0.2\n"         // 7
+	         ",4\n"             // 8
+	         "4\n"              // 9
+	         "\"4\"x 0.2\n"     // 10
+	         "25,4 0,5\n"       // 11
+	         "4 0x1\n"          // 12
+	         "4 1e\n"           // 13
+	         "inf 1\n"          // 14
+	         "4 \"0.2\n"        // 15
+	         "4 5",             // 16, no line end
+	         r3 + r3,
+	         "NAME:2: a unit after the stick distance: 'mm'\n"
+	         "NAME:3: a unit after the rattle distance: 'mm'\n"
+	         "NAME:4: the rattle distance has a unit after the number: '0.2mm'\n"
+	         "NAME:5: a third field: '7'\n"
+	         "NAME:6: the rattle distance is not a number: 'abc'\n"
+	         "NAME:7: the rattle distance is empty\n"
+	         "NAME:8: the stick distance is empty\n"
+	         "NAME:9: no rattle distance\n"
+	         "NAME:10: the stick distance is not a number: '\"4\"x'\n"
+	         "NAME:11: a third field: '0'\n"
+	         "NAME:12: the rattle distance is not a number: '0x1'\n"
+	         "NAME:13: the rattle distance is not a number: '1e'\n"
+	         "NAME:14: the stick distance is not a number: 'inf'\n"
+	         "NAME:15: the rattle distance is not a number: '\"0.2'\n",
+	         1},
+		{"faults", "0 0.2\n1e999 0.2\n1.5e308 1.5e308\n-4 -0.2\n", "-4\t-0.2\t-4.001252\t-0.001252\n",
+	         "NAME:1: floating-point error: divide by 0\nNAME:2: floating-point error: invalid\n"
+	         "NAME:3: floating-point error: overflow\n",
+	         1},
+		{"a NUL byte and a control character", std::string("4 0.2\0 9\n4\x1b 0.2\n4 0.2\n", 22), r2,
+	         "NAME:1: the rattle distance is not a number: '0.2\\x00'\n"
+	         "NAME:2: the stick distance is not a number: '4\\x1B'\n",
+	         1},
+		// The longest line that may hold a reading is 1024 characters, its
+		// line end not counted.
+		{"long lines",
+	         std::string(5000, '1') + " 1\n" + "4 0.2\n" + std::string(1019, ' ') + "4 0.2\r\n" +
+	                 std::string(1020, ' ') + "4 0.2\n",
+	         r2 + r2, "NAME:1: line too long for a reading\nNAME:4: line too long for a reading\n", 1},
+		// A line end across the blocks in which the input is read.
+		{"a carriage return at the end of a block", std::string(65535, '1') + "\r\n4 0.2\n", r2,
+	         "NAME:1: line too long for a reading\n", 1},
+		{"UTF-16 over many blocks", utf16(std::string(65535, ' ') + "\r\n" + repeat("4 0.2\r\n", 20000), true),
+	         repeat(r2, 20000), "NAME:1: line too long for a reading\n", 1},
+		{"empty", "", "", "", 0},
+	};
+	for (const filecase& c : cases) {
+		const std::string path = file("readings.csv", c.text);
+		std::string err = c.err;
+		for (std::size_t at; (at = err.find("NAME")) != std::string::npos;)
+			err.replace(at, 4, path);
+		check({c.name, {"-b", path}, "", c.out, err, c.status});
+	}
+}
+
+TEST_F(Batch, FilesAndStandardInput)
 {
 	const std::string good = file("good.txt", "25.4 0.5\n4 0.2\n");
-	// Every kind of line; the line numbers count every line.
-	const std::string mixed = file("mixed.txt", "# stick rattle\n"       // 1
-	                                            "25.4 0.5\n"             // 2
-	                                            "\n"                     // 3
-	                                            " \t \n"                 // 4
-	                                            "  4\t0.2  \n"           // 5
-	                                            "  # indented comment\n" // 6
-	                                            "0 0.2\n"                // 7
-	                                            "25.4mm 0.5\n"           // 8
-	                                            "4\n"                    // 9
-	                                            "4 0.2 7\n"              // 10
-	                                            "4,,0.2\n"               // 11
-	                                            ",4\n"                   // 12
-	                                            "1e999 0.2\n"            // 13
-	                                            "1.5e308 1.5e308\n"      // 14
-	                                            "4 0x1\n"                // 15
-	                                            "-4 -0.2\n"              // 16
-	                                            "4 5");                  // 17, no line end
-	const std::string csv = file("readings.csv", "25.4,0.5\r\n4, 0.2\r\n4 ,0.2\r\n\r\n4\r,0.2\r\n");
-	const std::string nul = file("nulbyte.txt", std::string("4 0.2\0 9\n4 0.2\n", 14));
-	// The longest line that may hold a reading is 1024 characters, its line
-	// end not counted.
-	const std::string longline =
-		file("long.txt", std::string(5000, '1') + " 1\n" + "4 0.2\n" + std::string(1019, ' ') + "4 0.2\r\n" +
-	                                 std::string(1020, ' ') + "4 0.2\n");
-	// The first thing wrong with a line is the one reported.
-	const std::string word = file("word.txt", "abc\n4;1\n");
-	const std::string empty = file("empty.txt", "");
 	const std::string missing = dir + "missing.txt";
-
 	const std::string r1 = "25.4\t0.5\t25.401231\t0.001231\n";
 	const std::string r2 = "4\t0.2\t4.001252\t0.001252\n";
 	const formcase cases[] = {
 		{"good", {"-b", good}, "", r1 + r2, "", 0},
 		{"--batch", {"--batch", good}, "", r1 + r2, "", 0},
 		{"twice, option last", {good, good, "-b"}, "", r1 + r2 + r1 + r2, "", 0},
-		{"mixed",
-	         {"-b", mixed},
-	         "",
-	         r1 + r2 + "-4\t-0.2\t-4.001252\t-0.001252\n" + "4\t5\t6.244998\t2.244998\n",
-	         mixed + ":7: floating-point error: divide by 0\n" + mixed +
-	                 ":8: the stick distance is not a number\n" + mixed + ":9: no rattle distance\n" + mixed +
-	                 ":10: more than two fields\n" + mixed + ":11: no rattle distance\n" + mixed +
-	                 ":12: no stick distance\n" + mixed + ":13: floating-point error: invalid\n" + mixed +
-	                 ":14: floating-point error: overflow\n" + mixed + ":15: the rattle distance is not a number\n",
-	         1},
-		{"comma-separated with CR LF",
-	         {"-b", csv},
-	         "",
-	         r1 + r2 + r2,
-	         csv + ":5: the stick distance is not a number\n",
-	         1},
-		{"a NUL byte", {"-b", nul}, "", r2, nul + ":1: the rattle distance is not a number\n", 1},
-		{"one word",
-	         {"-b", word},
-	         "",
-	         "",
-	         word + ":1: the stick distance is not a number\n" + word + ":2: the stick distance is not a number\n",
-	         1},
-		{"long lines",
-	         {"-b", longline},
-	         "",
-	         r2 + r2,
-	         longline + ":1: line too long for a reading\n" + longline + ":4: line too long for a reading\n",
-	         1},
-		{"empty file", {"-b", empty}, "", "", "", 0},
 		{"missing file, the next still read",
 	         {"-b", missing, good},
 	         "",
@@ -259,6 +322,12 @@ TEST_F(Batch, Files)
 	         "(standard input):2: floating-point error: divide by 0\n",
 	         1},
 		{"standard input by -", {"-b", good, "-"}, "4,0.2\r\n", r1 + r2 + r2, "", 0},
+		{"standard input as a spreadsheet writes it",
+	         {"-b"},
+	         utf16("Stick,Rattle\r\n4,0.2\r\n", true),
+	         r2,
+	         "",
+	         0},
 		{"negative file names are files",
 	         {"-b", "-4"},
 	         "",

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -399,7 +401,7 @@ TEST(Failure, OneStreamKeepsTheOrder)
 	         {"-b"},
 	         "4 0.2\n0 1\n4 0.2\nx 1\n4 0.2\n",
 	         r2 + "(standard input):2: floating-point error: divide by 0\n" + r2 +
-	                 "(standard input):4: the stick distance is not a number\n" + r2,
+	                 "(standard input):4: the stick distance is not a number: 'x'\n" + r2,
 	         1},
 	};
 	for (const ordercase& c : cases) {
@@ -417,5 +419,119 @@ TEST(Failure, OneStreamKeepsTheOrder)
 		ASSERT_FALSE(o.timedout) << c.what;
 		EXPECT_EQ(both, c.both) << c.what;
 		EXPECT_EQ(o.status, c.status) << c.what;
+	}
+}
+
+// Output that fails ends a batch at once, whatever it wrote last: also with a
+// message after every line, where the results never fill a buffer, and
+// without opening the next file.  A closed pipe is no news to report.
+TEST(Failure, BatchStopsWhenItsOutputFails)
+{
+	std::string alternate;
+	for (int i = 0; i < 100000; i++)
+		alternate += "4 0.2\nx 1\n";
+	const std::string full = "diameter: cannot write the results: No space left on device\n";
+	struct stopcase {
+		const char* what;
+		std::vector<std::string> args;
+		std::string input;
+		bool pipe; // a closed pipe, or /dev/full
+		bool sigpipe_default;
+		std::string err;
+	};
+	const stopcase cases[] = {
+		{"a full disk, a message after every line", {"-b"}, alternate, false, false, full},
+		{"a full disk, a missing file next",
+	         {"-b", "-", "/nonexistent/missing"},
+	         "4 0.2\n",
+	         false,
+	         false,
+	         full},
+		{"a closed pipe, a message after every line", {"-b"}, alternate, true, false, ""},
+		{"a closed pipe, SIGPIPE default", {"-b"}, alternate, true, true, ""},
+	};
+	for (const stopcase& c : cases) {
+		int in = memfile(c.input);
+		int p[2] = {-1, -1};
+		int out = -1;
+		if (c.pipe) {
+			ASSERT_EQ(::pipe(p), 0);
+			::close(p[0]);
+			out = p[1];
+		} else {
+			out = ::open("/dev/full", O_WRONLY);
+		}
+		ASSERT_GE(out, 0) << c.what;
+		outcome o = run(in, out, c.sigpipe_default, -1, c.args);
+		::close(out);
+		::close(in);
+		ASSERT_FALSE(o.timedout) << c.what;
+		EXPECT_EQ(o.exited, !c.sigpipe_default) << c.what;
+		EXPECT_EQ(o.status, c.sigpipe_default ? SIGPIPE : 1) << c.what;
+		EXPECT_EQ(o.err, c.err) << c.what;
+	}
+}
+
+// The state of a process from /proc: 'S' while it waits for input.
+char procstate(pid_t pid)
+{
+	char path[64];
+	std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+	std::FILE* f = std::fopen(path, "r");
+	if (f == nullptr)
+		return '?';
+	char buf[512] = "";
+	std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+	std::fclose(f);
+	buf[n] = '\0';
+	const char* close = std::strrchr(buf, ')');
+	return close && close[1] == ' ' ? close[2] : '?';
+}
+
+// A batch waiting for more input when an interrupt, a termination request
+// or a hang-up comes: the results of every line read are written, whole,
+// and the process ends by the signal.
+TEST(Failure, BatchStoppedBySignalWritesWholeLines)
+{
+	const std::string r2 = "4\t0.2\t4.001252\t0.001252\n";
+	for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+		int p[2];
+		ASSERT_EQ(::pipe(p), 0);
+		std::string input = readings(1000);
+		ASSERT_EQ(::write(p[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+		int out = memfile("");
+		posix_spawn_file_actions_t fa;
+		posix_spawn_file_actions_init(&fa);
+		posix_spawn_file_actions_adddup2(&fa, p[0], 0);
+		posix_spawn_file_actions_adddup2(&fa, out, 1);
+		for (int fd : {p[0], p[1], out})
+			posix_spawn_file_actions_addclose(&fa, fd);
+		std::vector<char*> argv;
+#ifdef DIAMETER_EMULATOR
+		argv.push_back(const_cast<char*>(DIAMETER_EMULATOR));
+#endif
+		argv.push_back(const_cast<char*>(BIN));
+		argv.push_back(const_cast<char*>("-b"));
+		argv.push_back(nullptr);
+		pid_t pid;
+		ASSERT_EQ(posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ), 0);
+		posix_spawn_file_actions_destroy(&fa);
+		// Once it has read everything and waits for more.
+		long long until = nowms() + DEADLINE_MS;
+		for (int unread = 1; (unread > 0 || procstate(pid) != 'S') && nowms() < until; ::usleep(2000))
+			::ioctl(p[0], FIONREAD, &unread);
+		::kill(pid, sig);
+		int st = 0;
+		::waitpid(pid, &st, 0);
+		for (int fd : {p[0], p[1]})
+			::close(fd);
+		std::string got = contents(out);
+		::close(out);
+		EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == sig) << "signal " << sig << ", wait status " << st;
+		std::string want;
+		for (int i = 0; i < 1000; i++)
+			want += r2;
+		EXPECT_TRUE(got == want) << "signal " << sig << ": " << got.size() << " bytes, "
+					 << (got.empty() || got.back() == '\n' ? "whole lines" : "a torn line");
 	}
 }

@@ -1,0 +1,6 @@
+// The command line arrives as the system passes it.
+#include "args.h"
+
+void conargs(int*, char***) {}
+
+bool helpswitch(const char*) { return false; }
