@@ -6,6 +6,7 @@
 #include "diam.h"
 #include "fpfault/fpfault.h"
 #include "reading.h"
+#include "tolerance.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -149,11 +150,11 @@ void complain(const char* name, long line, const char* reason, const char* detai
 // The readings of one open file.  False when any line gave no results or
 // the file could not be read to its end.  Sets *outfailed when standard
 // output failed; the rest of the file is not read then.
-bool readings(std::FILE* f, const char* name, bool* outfailed)
+bool readings(std::FILE* f, const char* name, const extra* x, bool* outfailed)
 {
 	reader in;
 	begin(&in, f);
-	char out[2 * LINE_ROOM + 2 * SIX_ROOM + 4];
+	char out[2 * LINE_ROOM + 2 * SIX_ROOM + EXTRA_ROOM + 4];
 	bool ok = true;
 	long number = 0;
 	for (;;) {
@@ -200,6 +201,11 @@ bool readings(std::FILE* f, const char* name, bool* outfailed)
 		putsix(out, &at, d);
 		out[at++] = '\t';
 		putsix(out, &at, e);
+		if (const char* why = addfields(x, lv, rv, d, out, &at)) {
+			complain(name, number, why, "");
+			ok = false;
+			continue;
+		}
 		out[at++] = '\n';
 		if (std::fwrite(out, 1, at, stdout) != at) {
 			*outfailed = true;
@@ -210,7 +216,7 @@ bool readings(std::FILE* f, const char* name, bool* outfailed)
 
 } // namespace
 
-int batch(char* const* files, int n)
+int batch(char* const* files, int n, const extra* x)
 {
 	const char* const standard[] = {"-"};
 	const char* const* names = n > 0 ? files : standard;
@@ -221,7 +227,7 @@ int batch(char* const* files, int n)
 		const char* name = names[i];
 		if (std::strcmp(name, "-") == 0) {
 			std::clearerr(stdin);
-			ok = readings(stdin, STDIN_NAME, &outfailed) && ok;
+			ok = readings(stdin, STDIN_NAME, x, &outfailed) && ok;
 			continue;
 		}
 		std::FILE* f = std::fopen(name, "rb");
@@ -233,7 +239,7 @@ int batch(char* const* files, int n)
 		// The stream reads into this buffer, not one of its own.
 		char buf[BUFSIZ];
 		std::setvbuf(f, buf, _IOFBF, sizeof buf);
-		ok = readings(f, name, &outfailed) && ok;
+		ok = readings(f, name, x, &outfailed) && ok;
 		std::fclose(f);
 	}
 	return ok ? 0 : 1;

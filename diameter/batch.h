@@ -16,8 +16,10 @@
 // that cannot be opened or read each get one message on the error output,
 // "FILE:LINE: reason" or "FILE: reason", and the run goes on.  Returns 0 when
 // every line gave results and every file was read, 1 otherwise; stops early,
-// returning 1, when standard output fails.
-int batch(char* const* files, int n);
+// returning 1, when standard output fails.  The fields that x asks for
+// (addfields(), tolerance.h) follow D - L.
+struct extra;
+int batch(char* const* files, int n, const extra* x);
 
 // How a batch names standard input in its messages.
 inline constexpr char STDIN_NAME[] = "(standard input)";

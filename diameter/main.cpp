@@ -6,11 +6,15 @@
 #include "batch.h"
 #include "console.h"
 #include "diam.h"
+#include "fpfault/fpfault.h"
+#include "rattle.h"
 #include "reading.h"
 #include "scrinit.h"
+#include "tolerance.h"
 #include "valueio/valueio.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -101,6 +105,161 @@ double operand(const char* text, const char* problem)
 	return x;
 }
 
+// A number that must be finite, what the problem calls "what".
+double finite(const char* text, const char* what)
+{
+	char problem[64];
+	std::snprintf(problem, sizeof problem, "%s is not a number:", what);
+	double x = operand(text, problem);
+	if (std::isinf(x)) {
+		std::snprintf(problem, sizeof problem, "%s is out of range:", what);
+		usage(problem, text);
+	}
+	return x;
+}
+
+// A length that must be finite and above 0.
+double length(const char* text, const char* what)
+{
+	double x = finite(text, what);
+	if (!(x > 0)) {
+		char problem[64];
+		std::snprintf(problem, sizeof problem, "%s must be above 0:", what);
+		usage(problem, text);
+	}
+	return x;
+}
+
+// The limits must not be the wrong way round.
+void inorder(const char* lo, const char* hi, double dmin, double dmax)
+{
+	if (dmin > dmax) {
+		char problem[160];
+		std::snprintf(problem, sizeof problem, "the lower limit '%s' is above the upper limit '%s'", lo, hi);
+		usage(problem);
+	}
+}
+
+// The n arguments of the option at argv[*i], taken whatever they look like
+// (a negative number among them); *i is left on the last.
+char* const* values(int argc, char** argv, int* i, int n, const char* needs)
+{
+	if (*i + n >= argc) {
+		char problem[96];
+		std::snprintf(problem, sizeof problem, "option '%s' needs %s", argv[*i], needs);
+		usage(problem);
+	}
+	*i += n;
+	return argv + *i - n + 1;
+}
+
+void limits(int argc, char** argv, int* i, extra* x)
+{
+	char* const* v = values(argc, argv, i, 2, "the lower and the upper limit");
+	const char* lo = v[0];
+	const char* hi = v[1];
+	x->dmin = finite(lo, "the lower limit");
+	x->dmax = finite(hi, "the upper limit");
+	inorder(lo, hi, x->dmin, x->dmax);
+	x->limits = true;
+}
+
+const char* resolution(int argc, char** argv, int* i, extra* x)
+{
+	const char* text = values(argc, argv, i, 1, "a value")[0];
+	x->u = finite(text, "the resolution");
+	if (x->u < 0)
+		usage("the resolution is negative:", text);
+	x->resolution = true;
+	return text;
+}
+
+// The rattle at which the stick gives a diameter, or the band of rattles
+// for two limits.  Each bore the stick cannot reach gets a message that
+// says why and which sticks would, and the status is 1.
+[[noreturn]] void rattles(char** operands, int n)
+{
+	if (n == 0)
+		usage("no stick distance and no diameter");
+	if (n == 1)
+		usage("no diameter");
+	if (n > 3)
+		usage("extra operand", operands[3]);
+	int m = n - 1;
+	const char* const one[] = {"the diameter"};
+	const char* const two[] = {"the lower limit", "the upper limit"};
+	const char* const* what = m == 1 ? one : two;
+	double l = length(operands[0], "the stick distance");
+	double d[2] = {0, 0};
+	for (int i = 0; i < m; i++)
+		d[i] = length(operands[1 + i], what[i]);
+	if (m == 2)
+		inorder(operands[1], operands[2], d[0], d[1]);
+
+	double r[2] = {0, 0};
+	bool ok = true;
+	for (int i = 0; i < m; i++) {
+		char a[SIX_ROOM + 2];
+		char b[SIX_ROOM + 2];
+		switch (rattle(l, d[i], &r[i])) {
+		case FITS: continue;
+		case NARROW:
+			a[sixdown(d[i], a)] = '\0';
+			std::fprintf(stderr,
+			             "diameter: the stick %s does not fit a bore of %s: use a stick of %s or shorter\n",
+			             operands[0], operands[1 + i], a);
+			break;
+		case WIDE:
+			a[sixdown(reach(l), a)] = '\0';
+			b[sixup(shortest(d[i]), b)] = '\0';
+			std::fprintf(
+				stderr,
+				"diameter: the stick %s reaches bores up to %s, not %s: use a stick of %s or longer\n",
+				operands[0], a, operands[1 + i], b);
+			break;
+		}
+		ok = false;
+	}
+	if (!ok)
+		finish(1);
+	if (m == 1)
+		std::printf("Rattle = %.6f\n", r[0]);
+	else
+		std::printf("Rattle from %.6f to %.6f\n", r[0], r[1]);
+	finish(0);
+}
+
+// One reading from the command line, with the lines that x asks for after
+// the results.
+[[noreturn]] void one(double l, double r, const extra* x, const char* u)
+{
+	double d;
+	double e;
+	diam(l, r, &d, &e);
+	// Everything is worked out before the first line is printed, so that a
+	// fault leaves no result line.
+	double ud = 0;
+	if (x->resolution) {
+		int f = spread(l, r, d, x->u, &ud);
+		if (f == COARSE)
+			usage("the resolution is not below the stick distance:", u);
+		if (f != 0)
+			fpfault::fail(f);
+	}
+	results(d, e);
+	if (x->limits) {
+		double by = 0;
+		switch (judge(d, x->dmin, x->dmax, &by)) {
+		case WITHIN: std::printf("Within the limits\n"); break;
+		case UNDER: std::printf("Under the lower limit by %.6f\n", by); break;
+		case OVER: std::printf("Over the upper limit by %.6f\n", by); break;
+		}
+	}
+	if (x->resolution)
+		std::printf("Diameter uncertainty = %.6f\n", ud);
+	finish(0);
+}
+
 // "-4" and "-.5" are numbers; "-" alone is an operand too.
 bool isoption(const char* a) { return a[0] == '-' && a[1] != '\0' && a[1] != '.' && !(a[1] >= '0' && a[1] <= '9'); }
 
@@ -117,6 +276,9 @@ int main(int argc, char** argv)
 	// The options are taken out and the operands gathered, in their order,
 	// at the front of argv.
 	bool many = false;
+	bool rattle = false;
+	extra x{};
+	const char* u = nullptr;
 	bool options = true;
 	int n = 0;
 	for (int i = 1; i < argc; i++) {
@@ -127,6 +289,12 @@ int main(int argc, char** argv)
 			options = false;
 		} else if (is(a, "-b", "--batch")) {
 			many = true;
+		} else if (is(a, "-r", "--rattle")) {
+			rattle = true;
+		} else if (std::strcmp(a, "--limits") == 0) {
+			limits(argc, argv, &i, &x);
+		} else if (std::strcmp(a, "--resolution") == 0) {
+			u = resolution(argc, argv, &i, &x);
 		} else if (is(a, "-h", "--help")) {
 			std::fputs(HELP, stdout);
 			finish(0);
@@ -138,8 +306,14 @@ int main(int argc, char** argv)
 		}
 	}
 	char** operands = argv + 1;
+	if (rattle && many)
+		usage("-r does not go with -b");
+	if (rattle && (x.limits || x.resolution))
+		usage(x.limits ? "--limits does not go with -r" : "--resolution does not go with -r");
+	if (rattle)
+		rattles(operands, n);
 	if (many)
-		finish(batch(operands, n));
+		finish(batch(operands, n, &x));
 
 	if (n == 0)
 		usage("no stick distance and no rattle distance");
@@ -149,9 +323,5 @@ int main(int argc, char** argv)
 		usage("extra operand", operands[2]);
 	double l = operand(operands[0], "the stick distance is not a number:");
 	double r = operand(operands[1], "the rattle distance is not a number:");
-	double d;
-	double e;
-	diam(l, r, &d, &e);
-	results(d, e);
-	finish(0);
+	one(l, r, &x, u);
 }
