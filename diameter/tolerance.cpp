@@ -32,7 +32,6 @@
 #include "fpfault/fpfault.h"
 
 #include <cmath>
-#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -131,11 +130,9 @@ const char* addfields(const extra* x, double l, double r, double d, char* out, s
 	}
 	if (x->limits) {
 		double by = 0;
-		const char* w = words[judge(d, x->dmin, x->dmax, &by)];
 		out[(*at)++] = '\t';
-		std::size_t n = std::strlen(w);
-		std::memcpy(out + *at, w, n);
-		*at += n;
+		for (const char* w = words[judge(d, x->dmin, x->dmax, &by)]; *w != '\0'; w++)
+			out[(*at)++] = *w;
 	}
 	if (x->resolution) {
 		out[(*at)++] = '\t';
