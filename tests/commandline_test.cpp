@@ -452,8 +452,40 @@ TEST(CommandLine, HelpShowsEveryForm)
 {
 	ran r = spawn(BIN, std::vector<std::string>{"--help"}, "");
 	for (const char* form :
-	     {"diameter L R", "diameter -b [FILE]...", "diameter -h | --help", "diameter -V | --version", "--"})
+	     {"diameter L R", "diameter -b [FILE]...", "diameter -r L D", "diameter -r L DMIN DMAX",
+	      "--limits DMIN DMAX", "--resolution U", "diameter -h | --help", "diameter -V | --version", "--"})
 		EXPECT_NE(r.out.find(form), std::string::npos) << form;
+}
+
+// The examples in the help are what the program prints: each line
+// "  $ diameter ARGS" is run, and the lines up to the next command or an
+// empty line are its output.
+TEST(CommandLine, HelpExamplesAreReal)
+{
+	std::string help = unwritten(spawn(BIN, std::vector<std::string>{"--help"}, "").out);
+	int examples = 0;
+	for (std::size_t at = help.find("  $ diameter "); at != std::string::npos;
+	     at = help.find("  $ diameter ", at + 1)) {
+		std::size_t eol = help.find('\n', at);
+		std::vector<std::string> args;
+		std::string cmd = help.substr(at + 13, eol - at - 13);
+		for (std::size_t from = 0, sp = 0; from <= cmd.size(); from = sp + 1) {
+			sp = cmd.find(' ', from);
+			if (sp == std::string::npos)
+				sp = cmd.size();
+			args.push_back(cmd.substr(from, sp - from));
+		}
+		std::string want;
+		for (std::size_t line = eol + 1; help.compare(line, 4, "  $ ") != 0 && help[line] != '\n';) {
+			std::size_t end = help.find('\n', line);
+			want += help.substr(line + 2, end + 1 - line - 2);
+			line = end + 1;
+		}
+		ran r = spawn(BIN, args, "");
+		EXPECT_EQ(unwritten(r.out), want) << cmd;
+		examples++;
+	}
+	EXPECT_GE(examples, 3);
 }
 
 TEST_F(Batch, Files)
