@@ -8,7 +8,10 @@
 // (awk has no arc sine, so asin(q) = atan2(q, sqrt(1 - q^2))) and their
 // cosines, as the program computes; and simplified, with cos(asin(q)) =
 // sqrt(1 - q^2), which spares awk both angles.  awk is whatever `awk` is on
-// the PATH.  Each output goes to a file next to the readings, and the lines
+// the PATH.  The batch runs once more judging each diameter against limits
+// (--limits 100 300, which passes some readings and fails the others both
+// ways), to show what the judgement costs.  Each output goes to a file next
+// to the readings, and the lines
 // of each are counted, so that a run that failed is not timed as a fast one.
 #include "tests/splitmix.h"
 
@@ -27,6 +30,9 @@ namespace {
 
 const char* const BIN = DIAMETER_BIN;
 constexpr int ROUNDS = 3;
+// diameter -b, awk twice, and diameter -b judging each diameter against
+// limits, which must cost little more than the batch alone.
+constexpr int RUNS = 4;
 
 // Both written for awk's speed: no function of its own, the limits inline.
 const char* const FORMULA = "{\n"
@@ -128,18 +134,22 @@ int main(int argc, char** argv)
 	}
 	std::string dir = dirbuf;
 	std::string in = dir + "/readings.txt";
-	std::string outs[3] = {dir + "/diameter.out", dir + "/formula.out", dir + "/simplified.out"};
-	const char* names[3] = {"diameter -b", "awk, the formula", "awk, simplified"};
-	const std::vector<std::string> runs[3] = {{BIN, "-b", in}, {"awk", FORMULA, in}, {"awk", SIMPLIFIED, in}};
+	std::string outs[RUNS] = {dir + "/diameter.out", dir + "/formula.out", dir + "/simplified.out",
+	                          dir + "/limits.out"};
+	const char* names[RUNS] = {"diameter -b", "awk, the formula", "awk, simplified", "with --limits"};
+	const std::vector<std::string> runs[RUNS] = {{BIN, "-b", in},
+	                                             {"awk", FORMULA, in},
+	                                             {"awk", SIMPLIFIED, in},
+	                                             {BIN, "-b", "--limits", "100", "300", in}};
 	bool failed = !generate(in, n);
-	double best[3] = {0, 0, 0};
+	double best[RUNS] = {0, 0, 0, 0};
 	for (int round = 0; round < ROUNDS && !failed; round++)
-		for (int i = 0; i < 3 && !failed; i++) {
+		for (int i = 0; i < RUNS && !failed; i++) {
 			double t = timed(runs[i], outs[i], &failed);
 			if (round == 0 || t < best[i])
 				best[i] = t;
 		}
-	for (int i = 0; i < 3 && !failed; i++)
+	for (int i = 0; i < RUNS && !failed; i++)
 		if (lines(outs[i]) != n) {
 			std::fprintf(stderr, "batch_bench: %s gave %ld lines for %ld readings\n", names[i],
 			             lines(outs[i]), n);
@@ -151,6 +161,8 @@ int main(int argc, char** argv)
 		for (int i = 1; i < 3; i++)
 			std::printf("%-18s %8.3f s   diameter -b is %.1f times as fast; %ld lines differ\n", names[i],
 			            best[i], best[i] / best[0], differ(outs[0], outs[i]));
+		std::printf("%-18s %8.3f s   %+.1f %% against diameter -b\n", names[3], best[3],
+		            100 * (best[3] / best[0] - 1));
 	} else {
 		std::fprintf(stderr, "batch_bench: a run failed\n");
 	}

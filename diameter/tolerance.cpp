@@ -32,6 +32,7 @@
 #include "fpfault/fpfault.h"
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -57,16 +58,19 @@ const char* fault(int f)
 
 } // namespace
 
+// Which side of the limits d lies on, without a branch that a batch of
+// mixed parts would keep mispredicting (dmin <= dmax, so at most one of the
+// two tests holds).
+judged side(double d, double dmin, double dmax)
+{
+	return static_cast<judged>(static_cast<int>(dmin - d > HALF) | static_cast<int>(d - dmax > HALF) << 1);
+}
+
 judged judge(double d, double dmin, double dmax, double* by)
 {
-	*by = dmin - d;
-	if (*by > HALF)
-		return UNDER;
-	*by = d - dmax;
-	if (*by > HALF)
-		return OVER;
-	*by = 0;
-	return WITHIN;
+	judged j = side(d, dmin, dmax);
+	*by = j == UNDER ? dmin - d : j == OVER ? d - dmax : 0.0;
+	return j;
 }
 
 int spread(double l, double r, double d, double u, double* ud)
@@ -119,7 +123,9 @@ int spread(double l, double r, double d, double u, double* ud)
 
 const char* addfields(const extra* x, double l, double r, double d, char* out, std::size_t* at)
 {
-	const char* const words[] = {"ok", "under", "over"};
+	// The words padded to a fixed size, copied whole: the line has room.
+	const char words[3][8] = {"ok", "under", "over"};
+	const std::size_t lengths[3] = {2, 5, 4};
 	double ud = 0;
 	if (x->resolution) {
 		int f = spread(l, r, d, x->u, &ud);
@@ -129,10 +135,10 @@ const char* addfields(const extra* x, double l, double r, double d, char* out, s
 			return fault(f);
 	}
 	if (x->limits) {
-		double by = 0;
+		judged j = side(d, x->dmin, x->dmax);
 		out[(*at)++] = '\t';
-		for (const char* w = words[judge(d, x->dmin, x->dmax, &by)]; *w != '\0'; w++)
-			out[(*at)++] = *w;
+		std::memcpy(out + *at, words[j], sizeof words[j]);
+		*at += lengths[j];
 	}
 	if (x->resolution) {
 		out[(*at)++] = '\t';
