@@ -10,7 +10,10 @@
 // (awk has no arc sine, so asin(q) = atan2(q, sqrt(1 - q^2))) and their
 // cosines, as the program computes; and simplified, with cos(asin(q)) =
 // sqrt(1 - q^2), which spares awk both angles.  awk is whatever `awk` is on
-// the PATH.  Each output goes to a file next to the readings, and the lines
+// the PATH.  The batch runs once more judging each diameter against limits
+// (--limits 100 300, which passes some readings and fails the others both
+// ways), to show what the judgement costs.  Each output goes to a file next
+// to the readings, and the lines
 // of each are counted, so that a run that failed is not timed as a fast one.
 #include "tests/splitmix.h"
 
@@ -29,7 +32,11 @@ namespace {
 
 const char* const BIN = DIAMETER_BIN;
 const char* const FAST = BATCH_FAST;
-constexpr int RUNS = 5;
+// diameter -b, awk twice, batch_fast twice, and diameter -b judging each
+// diameter against limits, which must cost little more than the batch
+// alone.
+constexpr int RUNS = 6;
+constexpr int LIMITS = RUNS - 1;
 constexpr int ROUNDS = 3;
 
 // Both written for awk's speed: no function of its own, the limits inline.
@@ -133,14 +140,12 @@ int main(int argc, char** argv)
 	std::string dir = dirbuf;
 	std::string in = dir + "/readings.txt";
 	std::string outs[RUNS] = {dir + "/diameter.out", dir + "/formula.out", dir + "/simplified.out",
-	                          dir + "/flags.out", dir + "/values.out"};
-	const char* names[RUNS] = {"diameter -b", "awk, the formula", "awk, simplified", "batch_fast flags",
-	                           "batch_fast values"};
-	const std::vector<std::string> runs[RUNS] = {{BIN, "-b", in},
-	                                             {"awk", FORMULA, in},
-	                                             {"awk", SIMPLIFIED, in},
-	                                             {FAST, "flags", in},
-	                                             {FAST, "values", in}};
+	                          dir + "/flags.out",    dir + "/values.out",  dir + "/limits.out"};
+	const char* names[RUNS] = {"diameter -b",      "awk, the formula",  "awk, simplified",
+	                           "batch_fast flags", "batch_fast values", "with --limits"};
+	const std::vector<std::string> runs[RUNS] = {
+		{BIN, "-b", in},     {"awk", FORMULA, in}, {"awk", SIMPLIFIED, in},
+		{FAST, "flags", in}, {FAST, "values", in}, {BIN, "-b", "--limits", "100", "300", in}};
 	bool failed = !generate(in, n);
 	double best[RUNS] = {};
 	for (int round = 0; round < ROUNDS && !failed; round++)
@@ -158,9 +163,11 @@ int main(int argc, char** argv)
 	if (!failed) {
 		std::printf("%ld readings, best of %d runs\n", n, ROUNDS);
 		std::printf("%-18s %8.3f s\n", names[0], best[0]);
-		for (int i = 1; i < RUNS; i++)
+		for (int i = 1; i < LIMITS; i++)
 			std::printf("%-18s %8.3f s   diameter -b is %.2f times as fast; %ld lines differ\n", names[i],
 			            best[i], best[i] / best[0], differ(outs[0], outs[i]));
+		std::printf("%-18s %8.3f s   %+.1f %% against diameter -b\n", names[LIMITS], best[LIMITS],
+		            100 * (best[LIMITS] / best[0] - 1));
 	} else {
 		std::fprintf(stderr, "batch_bench: a run failed\n");
 	}

@@ -7,6 +7,7 @@
 #include "diam.h"
 #include "fpfault/fpfault.h"
 #include "reading.h"
+#include "tolerance.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -296,7 +297,7 @@ struct field {
 };
 
 // The longest result line.
-constexpr std::size_t RESULT_ROOM = 2 * LINE_ROOM + 2 * SIX_ROOM + 4;
+constexpr std::size_t RESULT_ROOM = 2 * LINE_ROOM + 2 * SIX_ROOM + EXTRA_ROOM + 4;
 
 void putsix(text* t, double x)
 {
@@ -308,8 +309,9 @@ void putsix(text* t, double x)
 	}
 }
 
-// The result line of one reading: L <tab> R <tab> D <tab> D - L.
-void result(output* o, field l, field r, double d, double e)
+// The result line of one reading: L <tab> R <tab> D <tab> D - L, then the
+// fields that the run asked for (addfields()).
+void result(output* o, field l, field r, double d, double e, const char* more, std::size_t nmore)
 {
 	if (o->t.room - o->t.n < RESULT_ROOM)
 		flush(o);
@@ -320,6 +322,7 @@ void result(output* o, field l, field r, double d, double e)
 	putsix(&o->t, d);
 	add(&o->t, '\t');
 	putsix(&o->t, e);
+	add(&o->t, more, nmore);
 	add(&o->t, '\n');
 	if (o->atonce)
 		flush(o);
@@ -512,7 +515,7 @@ const char* number(const fields* fs, int k, const char* which, double* x, char* 
 // The readings of one file.  False when a line gave no results or the file
 // could not be read to its end; stops when the output failed or a stop was
 // asked.
-bool readings(reader* in, output* o, const char* name)
+bool readings(reader* in, output* o, const char* name, const extra* x)
 {
 	bool ok = true;
 	bool heading = true; // the first line with fields may be a heading
@@ -569,7 +572,14 @@ bool readings(reader* in, output* o, const char* name)
 			ok = false;
 			continue;
 		}
-		result(o, fs.f[0], fs.f[1], d, e);
+		char more[EXTRA_ROOM];
+		std::size_t nmore = 0;
+		if (const char* no = addfields(x, l, r, d, more, &nmore)) {
+			complain(o, name, line, no, "");
+			ok = false;
+			continue;
+		}
+		result(o, fs.f[0], fs.f[1], d, e, more, nmore);
 	}
 	if (in->failed) {
 		complain(o, name, 0, "cannot read: ", std::strerror(in->err));
@@ -580,7 +590,7 @@ bool readings(reader* in, output* o, const char* name)
 
 } // namespace
 
-int batch(char* const* files, int n)
+int batch(char* const* files, int n, const extra* x)
 {
 	static output o;
 	static reader in;
@@ -603,7 +613,7 @@ int batch(char* const* files, int n)
 			continue;
 		}
 		begin(&in, fd);
-		ok = readings(&in, &o, std_in ? "(standard input)" : name) && ok;
+		ok = readings(&in, &o, std_in ? "(standard input)" : name, x) && ok;
 		if (!std_in)
 			closefile(fd);
 		flush(&o);

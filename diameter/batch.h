@@ -27,7 +27,9 @@
 // message (none for a reader that went away) and 1.  Output holds whole
 // lines only, also when an interrupt, a termination request or a hang-up
 // ends the run: the lines worked out are written, then the process ends as
-// the signal asks.
-int batch(char* const* files, int n);
+// the signal asks.  The fields that x asks for (addfields(), tolerance.h)
+// follow D - L.
+struct extra;
+int batch(char* const* files, int n, const extra* x);
 
 #endif

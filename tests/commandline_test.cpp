@@ -3,9 +3,11 @@
 // --version, and the usage errors, each with its whole output, error output
 // and exit status.
 #include "spawn.h"
+#include "splitmix.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -161,12 +163,325 @@ TEST(CommandLine, Forms)
 		check(c);
 }
 
+// The bench's forms: the rattle for a diameter, the band for two limits, a
+// reading against limits, its uncertainty; their messages and usage errors.
+TEST(CommandLine, BenchForms)
+{
+	const std::string r2 = results("25.012215", "0.062215");
+	const std::string wide50 = "diameter: the stick 25 reaches bores up to 43.301270, not 50: use a stick of "
+				   "28.867514 or longer\n";
+	const formcase cases[] = {
+		// A 25 mm bore with the stick at 24.95, and the band of H7.
+		{"a rattle", {"-r", "24.95", "25"}, "", "Rattle = 3.141845\n", "", 0},
+		{"--rattle", {"--rattle", "24.95", "25.000"}, "", "Rattle = 3.141845\n", "", 0},
+		{"a band", {"-r", "24.95", "25.000", "25.021"}, "", "Rattle from 3.141845 to 3.735396\n", "", 0},
+		{"a band of one size", {"-r", "24.95", "25", "25"}, "", "Rattle from 3.141845 to 3.141845\n", "", 0},
+		{"no rattle", {"-r", "25", "25"}, "", "Rattle = 0.000000\n", "", 0},
+		{"the stick's reach", {"-r", "25", "43.30127"}, "", "Rattle = 25.000000\n", "", 0},
+		{"the option last", {"24.95", "25", "-r"}, "", "Rattle = 3.141845\n", "", 0},
+		{"the ends of the doubles", {"-r", "1e-300", "1.5e-300"}, "", "Rattle = 0.000000\n", "", 0},
+		// Bores the stick cannot reach: which, and what stick would.
+		{"does not fit",
+	         {"-r", "25.1", "25"},
+	         "",
+	         "",
+	         "diameter: the stick 25.1 does not fit a bore of 25: use a stick of 25.000000 or shorter\n",
+	         1},
+		{"beyond the reach", {"-r", "25", "50"}, "", "", wide50, 1},
+		{"just beyond the reach",
+	         {"-r", "25", "43.301271"},
+	         "",
+	         "",
+	         "diameter: the stick 25 reaches bores up to 43.301270, not 43.301271: use a stick of 25.000001 or "
+	         "longer\n",
+	         1},
+		{"a band from too narrow",
+	         {"-r", "24.95", "24.9", "25.021"},
+	         "",
+	         "",
+	         "diameter: the stick 24.95 does not fit a bore of 24.9: use a stick of 24.900000 or shorter\n",
+	         1},
+		{"a band to beyond the reach", {"-r", "25", "25", "50"}, "", "", wide50, 1},
+		{"a band out at both ends",
+	         {"-r", "25", "24", "50"},
+	         "",
+	         "",
+	         "diameter: the stick 25 does not fit a bore of 24: use a stick of 24.000000 or shorter\n" + wide50,
+	         1},
+		// A reading against the limits; the status is that of the reading.
+		{"within", {"--limits", "25.000", "25.021", "24.95", "3.5"}, "", r2 + "Within the limits\n", "", 0},
+		{"under",
+	         {"--limits", "25.000", "25.021", "24.95", "3"},
+	         "",
+	         results("24.995543", "0.045543") + "Under the lower limit by 0.004457\n",
+	         "",
+	         0},
+		{"over",
+	         {"24.95", "3.8", "--limits", "25.000", "25.021"},
+	         "",
+	         results("25.023517", "0.073517") + "Over the upper limit by 0.002517\n",
+	         "",
+	         0},
+		{"under by what shows",
+	         {"--limits", "25", "25.021", "24.95", "3.1418"},
+	         "",
+	         results("24.999999", "0.049999") + "Under the lower limit by 0.000001\n",
+	         "",
+	         0},
+		{"negative limits",
+	         {"--limits", "-1", "1", "-4", "0.2"},
+	         "",
+	         results("-4.001252", "-0.001252") + "Under the lower limit by 3.001252\n",
+	         "",
+	         0},
+		{"limits and a fault",
+	         {"--limits", "25", "25.021", "0", "1"},
+	         "",
+	         "",
+	         report("03", "divide by 0"),
+	         131},
+		// How far the diameter can move; at R = 0 the stick's part alone
+		// shows, the rattle's is of second order.
+		{"uncertainty",
+	         {"--resolution", "0.005", "24.95", "3.5"},
+	         "",
+	         r2 + "Diameter uncertainty = 0.005167\n",
+	         "",
+	         0},
+		{"uncertainty at R = 0",
+	         {"--resolution", "0.01", "25", "0"},
+	         "",
+	         results("25.000000", "0.000000") + "Diameter uncertainty = 0.010000\n",
+	         "",
+	         0},
+		{"no resolution",
+	         {"--resolution", "0", "25.4", "0.5"},
+	         "",
+	         results("25.401231", "0.001231") + "Diameter uncertainty = 0.000000\n",
+	         "",
+	         0},
+		{"a negative stick",
+	         {"--resolution", "1", "-4", "0.2"},
+	         "",
+	         results("-4.001252", "-0.001252") + "Diameter uncertainty = 1.036233\n",
+	         "",
+	         0},
+		{"limits and uncertainty",
+	         {"--resolution", "0.05", "--limits", "25", "25.021", "24.95", "3.5"},
+	         "",
+	         r2 + "Within the limits\nDiameter uncertainty = 0.051684\n",
+	         "",
+	         0},
+		{"the last limits count",
+	         {"--limits", "1", "2", "--limits", "25", "25.021", "24.95", "3.5"},
+	         "",
+	         r2 + "Within the limits\n",
+	         "",
+	         0},
+		// Bad values: usage errors, nothing computed.
+		{"no diameter", {"-r", "25"}, "", "", usage("no diameter"), 2},
+		{"-r alone", {"-r"}, "", "", usage("no stick distance and no diameter"), 2},
+		{"a fourth operand", {"-r", "1", "2", "3", "4"}, "", "", usage("extra operand '4'"), 2},
+		{"a diameter of 0", {"-r", "25", "0"}, "", "", usage("the diameter must be above 0: '0'"), 2},
+		{"a negative diameter", {"-r", "25", "-25"}, "", "", usage("the diameter must be above 0: '-25'"), 2},
+		{"a stick of 0", {"-r", "0", "1"}, "", "", usage("the stick distance must be above 0: '0'"), 2},
+		{"a negative stick for -r",
+	         {"-r", "-25", "25"},
+	         "",
+	         "",
+	         usage("the stick distance must be above 0: '-25'"),
+	         2},
+		{"an infinite stick",
+	         {"-r", "1e999", "1"},
+	         "",
+	         "",
+	         usage("the stick distance is out of range: '1e999'"),
+	         2},
+		{"an infinite diameter",
+	         {"-r", "4", "1e999"},
+	         "",
+	         "",
+	         usage("the diameter is out of range: '1e999'"),
+	         2},
+		{"a diameter that is no number",
+	         {"-r", "4", "4.1mm"},
+	         "",
+	         "",
+	         usage("the diameter is not a number: '4.1mm'"),
+	         2},
+		{"a stick that is no number",
+	         {"-r", "abc", "4"},
+	         "",
+	         "",
+	         usage("the stick distance is not a number: 'abc'"),
+	         2},
+		{"a band the wrong way round",
+	         {"-r", "25", "25.021", "25"},
+	         "",
+	         "",
+	         usage("the lower limit '25.021' is above the upper limit '25'"),
+	         2},
+		{"a band's limit no number",
+	         {"-r", "25", "25", "x"},
+	         "",
+	         "",
+	         usage("the upper limit is not a number: 'x'"),
+	         2},
+		{"limits the wrong way round",
+	         {"--limits", "25.021", "25", "24.95", "3.5"},
+	         "",
+	         "",
+	         usage("the lower limit '25.021' is above the upper limit '25'"),
+	         2},
+		{"a limit no number",
+	         {"--limits", "abc", "25", "1", "1"},
+	         "",
+	         "",
+	         usage("the lower limit is not a number: 'abc'"),
+	         2},
+		{"an infinite limit",
+	         {"--limits", "25", "1e999", "1", "1"},
+	         "",
+	         "",
+	         usage("the upper limit is out of range: '1e999'"),
+	         2},
+		{"one limit",
+	         {"--limits", "25"},
+	         "",
+	         "",
+	         usage("option '--limits' needs the lower and the upper limit"),
+	         2},
+		{"no resolution given", {"--resolution"}, "", "", usage("option '--resolution' needs a value"), 2},
+		{"a negative resolution",
+	         {"--resolution", "-0.01", "4", "0.2"},
+	         "",
+	         "",
+	         usage("the resolution is negative: '-0.01'"),
+	         2},
+		{"a resolution no number",
+	         {"--resolution", "0,01", "4", "0.2"},
+	         "",
+	         "",
+	         usage("the resolution is not a number: '0,01'"),
+	         2},
+		{"an infinite resolution",
+	         {"--resolution", "1e999", "4", "0.2"},
+	         "",
+	         "",
+	         usage("the resolution is out of range: '1e999'"),
+	         2},
+		{"a resolution as coarse as the stick",
+	         {"--resolution", "4", "4", "0.2"},
+	         "",
+	         "",
+	         usage("the resolution is not below the stick distance: '4'"),
+	         2},
+		{"-r with -b", {"-r", "-b", "4", "5"}, "", "", usage("-r does not go with -b"), 2},
+		{"-r with limits",
+	         {"-r", "--limits", "1", "2", "4", "5"},
+	         "",
+	         "",
+	         usage("--limits does not go with -r"),
+	         2},
+		{"-r with a resolution",
+	         {"--resolution", "1", "-r", "4", "5"},
+	         "",
+	         "",
+	         usage("--resolution does not go with -r"),
+	         2},
+		{"limits without a reading",
+	         {"--limits", "25", "25.021"},
+	         "",
+	         "",
+	         usage("no stick distance and no rattle distance"),
+	         2},
+	};
+	for (const formcase& c : cases)
+		check(c);
+}
+
+namespace {
+
+// The one number of a line such as "Rattle = 3.141845".
+std::string after(const std::string& out, const std::string& head)
+{
+	std::string o = unwritten(out);
+	EXPECT_EQ(o.rfind(head, 0), 0u) << o;
+	return o.substr(head.size(), o.find('\n') - head.size());
+}
+
+} // namespace
+
+// Through the real program: the rattle printed for a diameter, typed back
+// with the stick, gives that diameter's six decimals; and the band's ends are
+// the rattles the single form prints for its limits.
+TEST(CommandLine, RattleGivesTheDiameterBack)
+{
+	std::uint64_t seed = 17;
+	for (int i = 0; i < 12; i++) {
+		char l[32];
+		char d[32];
+		char e[32];
+		double lv = 1 + 499 * unit(&seed);
+		std::snprintf(l, sizeof l, "%.3f", lv);
+		std::snprintf(d, sizeof d, "%.6f", lv * (1 + 0.032 * unit(&seed)) + 0.0005);
+		std::snprintf(e, sizeof e, "%.6f", lv * (1 + 0.2 * unit(&seed)) + 0.0005);
+		ran one = spawn(BIN, std::vector<std::string>{"-r", l, d}, "");
+		ASSERT_EQ(one.status, 0) << l << " " << d << one.err;
+		std::string r = after(one.out, "Rattle = ");
+		ran back = spawn(BIN, std::vector<std::string>{l, r}, "");
+		EXPECT_EQ(after(back.out, "Diameter = "), d) << "L " << l << " R " << r;
+
+		ran other = spawn(BIN, std::vector<std::string>{"-r", l, e}, "");
+		ASSERT_EQ(other.status, 0) << l << " " << e << other.err;
+		std::string r2 = after(other.out, "Rattle = ");
+		bool ordered = std::stod(d) <= std::stod(e);
+		ran band = spawn(BIN, std::vector<std::string>{"-r", l, ordered ? d : e, ordered ? e : d}, "");
+		std::string want = "Rattle from ";
+		want.append(ordered ? r : r2).append(" to ").append(ordered ? r2 : r).append("\n");
+		EXPECT_EQ(unwritten(band.out), want);
+		EXPECT_EQ(band.status, 0);
+	}
+}
+
 TEST(CommandLine, HelpShowsEveryForm)
 {
 	ran r = spawn(BIN, std::vector<std::string>{"--help"}, "");
 	for (const char* form :
-	     {"diameter L R", "diameter -b [FILE]...", "diameter -h | --help", "diameter -V | --version", "--"})
+	     {"diameter L R", "diameter -b [FILE]...", "diameter -r L D", "diameter -r L DMIN DMAX",
+	      "--limits DMIN DMAX", "--resolution U", "diameter -h | --help", "diameter -V | --version", "--"})
 		EXPECT_NE(r.out.find(form), std::string::npos) << form;
+}
+
+// The examples in the help are what the program prints: each line
+// "  $ diameter ARGS" is run, and the lines up to the next command or an
+// empty line are its output.
+TEST(CommandLine, HelpExamplesAreReal)
+{
+	std::string help = unwritten(spawn(BIN, std::vector<std::string>{"--help"}, "").out);
+	int examples = 0;
+	for (std::size_t at = help.find("  $ diameter "); at != std::string::npos;
+	     at = help.find("  $ diameter ", at + 1)) {
+		std::size_t eol = help.find('\n', at);
+		std::vector<std::string> args;
+		std::string cmd = help.substr(at + 13, eol - at - 13);
+		for (std::size_t from = 0, sp = 0; from <= cmd.size(); from = sp + 1) {
+			sp = cmd.find(' ', from);
+			if (sp == std::string::npos)
+				sp = cmd.size();
+			args.push_back(cmd.substr(from, sp - from));
+		}
+		std::string want;
+		for (std::size_t line = eol + 1; help.compare(line, 4, "  $ ") != 0 && help[line] != '\n';) {
+			std::size_t end = help.find('\n', line);
+			want += help.substr(line + 2, end + 1 - line - 2);
+			line = end + 1;
+		}
+		ran r = spawn(BIN, args, "");
+		EXPECT_EQ(unwritten(r.out), want) << cmd;
+		examples++;
+	}
+	EXPECT_GE(examples, 3);
 }
 
 // Text in UTF-16 as PowerShell and Notepad write it: the byte-order mark,
@@ -365,4 +680,59 @@ TEST_F(Batch, SameDigitsAsOneReading)
 	EXPECT_EQ(many.out, written(want));
 	EXPECT_EQ(many.err, "");
 	EXPECT_EQ(many.status, 0);
+}
+
+// The batch with limits and a resolution: the judgement, then the
+// uncertainty, after D - L; a reading whose range goes beyond what can be
+// worked out gets a message instead of a line.
+TEST_F(Batch, LimitsAndResolution)
+{
+	const std::string bores = file("bores.txt", "24.95 3\n24.95 3.5\n24.95,3.8\n0 1\n4 0.2\n");
+	const std::string out3 = "24.95\t3\t24.995543\t0.045543";
+	const std::string out35 = "24.95\t3.5\t25.012215\t0.062215";
+	const std::string out38 = "24.95\t3.8\t25.023517\t0.073517";
+	const std::string out4 = "4\t0.2\t4.001252\t0.001252";
+	const std::string fault = bores + ":4: floating-point error: divide by 0\n";
+	const formcase cases[] = {
+		{"limits",
+	         {"-b", "--limits", "25.000", "25.021", bores},
+	         "",
+	         out3 + "\tunder\n" + out35 + "\tok\n" + out38 + "\tover\n" + out4 + "\tunder\n",
+	         fault,
+	         1},
+		{"resolution",
+	         {"--resolution", "0.005", "-b", bores},
+	         "",
+	         out3 + "\t0.005144\n" + out35 + "\t0.005167\n" + out38 + "\t0.005181\n" + out4 + "\t0.005062\n",
+	         fault,
+	         1},
+		{"both",
+	         {"-b", "--resolution", "0.005", "--limits", "25.000", "25.021", bores},
+	         "",
+	         out3 + "\tunder\t0.005144\n" + out35 + "\tok\t0.005167\n" + out38 + "\tover\t0.005181\n" + out4 +
+	                 "\tunder\t0.005062\n",
+	         fault,
+	         1},
+		{"all within, status 0", {"-b", "--limits", "0", "100"}, "24.95 3.5\n", out35 + "\tok\n", "", 0},
+		{"a resolution as coarse as a stick",
+	         {"-b", "--resolution", "4"},
+	         "25.4 0.5\n4 0.2\n",
+	         "25.4\t0.5\t25.401231\t0.001231\t4.086276\n",
+	         "(standard input):2: the resolution is not below the stick distance\n",
+	         1},
+		{"a range beyond the doubles",
+	         {"-b", "--resolution", "1e308"},
+	         "1.5e308 0\n",
+	         "",
+	         "(standard input):1: floating-point error: overflow\n",
+	         1},
+		{"bad limits",
+	         {"-b", "--limits", "2", "1"},
+	         "",
+	         "",
+	         usage("the lower limit '2' is above the upper limit '1'"),
+	         2},
+	};
+	for (const formcase& c : cases)
+		check(c);
 }
