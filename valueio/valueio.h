@@ -79,8 +79,9 @@
 
 #include "valueio/version.h"
 
-#if __cplusplus < 201703L
-#error "valueio.h needs C++17 or later"
+// The header is C++11; the library behind it is built as C++20.
+#if __cplusplus < 201103L
+#error "valueio.h needs C++11 or later"
 #endif
 
 #include <cstdint>
@@ -117,9 +118,9 @@ enum : std::int8_t {
 
 // Capacities.  An answer line keeps at most VIO_LINE - 1 characters; a T_S
 // variable handed to vin() must have room for VIO_LINE characters.
-inline constexpr int VIO_LINE = 40;
+constexpr int VIO_LINE = 40;
 // Room for one conversion rebuilt from a type format, with its trailing text.
-inline constexpr int VIO_FMT_ROOM = 64;
+constexpr int VIO_FMT_ROOM = 64;
 
 // Type code of a type format.  Prints "cf ERROR" and a line end when the code
 // is negative.
