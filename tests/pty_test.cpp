@@ -100,6 +100,18 @@ std::string emulated(const std::string& screen)
 	return screen;
 }
 
+// qemu-user's emulation of signals does not keep to the handlers' flags
+// for a read from the terminal: a stop may leave the read waiting where the
+// kernel makes it fail with EINTR (so that the prompt is shown again), and
+// an ignored interrupt may make it fail.  The tests of that behaviour, which
+// is the kernel's and the program's and the same on every Linux, run
+// natively only.
+#ifdef DIAMETER_EMULATOR
+#define NATIVE_SIGNALS_ONLY() GTEST_SKIP() << "qemu-user does not keep to SA_RESTART for a read"
+#else
+#define NATIVE_SIGNALS_ONLY() (void)0
+#endif
+
 std::string exitwith(int code) { return "exit " + std::to_string(code); }
 std::string diedof(int sig) { return "signal " + std::to_string(sig); }
 
@@ -641,6 +653,7 @@ void command(job& j, char c)
 // lets the wait go on as it was.
 TEST(Terminal, StopAndContinue)
 {
+	NATIVE_SIGNALS_ONLY();
 	struct stopcase {
 		const char* name;
 		int sig;
@@ -725,6 +738,7 @@ TEST(Terminal, ReadInTheBackground)
 // So do quit and suspend.
 TEST(Terminal, IgnoredInterruptStaysIgnored)
 {
+	NATIVE_SIGNALS_ONLY();
 	struct ignoredcase {
 		int sig;
 		const char* key;
