@@ -19,33 +19,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${rc}):\n${out}\n${err}")
-  endif()
-endfunction()
-
-# Like run, the standard output into the variable named out.
-function(capture out what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${rc}):\n${text}\n${err}")
-  endif()
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
-function(expect what got want)
-  if(NOT got STREQUAL want)
-    message(FATAL_ERROR "${what}:\n--- got\n${got}\n--- expected\n${want}")
-  endif()
-endfunction()
-
-function(installed f)
-  if(NOT EXISTS ${f} AND NOT IS_SYMLINK ${f})
-    message(FATAL_ERROR "not installed: ${f}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -154,11 +128,6 @@ endforeach()
 
 # The components, each installed alone, make the whole install together:
 # every file belongs to one of them (the licence to two).
-function(tree out dir)
-  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${dir} ${dir}/*)
-  list(SORT files)
-  set(${out} "${files}" PARENT_SCOPE)
-endfunction()
 tree(whole ${prefix})
 set(union)
 foreach(component runtime development manual)
@@ -199,16 +168,9 @@ expect("installed diameter: error output" "${err}" "")
 expect("installed diameter: output" "${out}" "${transcript}")
 
 # ---------------------------------------------------------------- consumers
-file(WRITE ${WORK_DIR}/answers.txt "1234567.25\n\nnut\n")
-set(consumed "valueio ${VERSION}\nLength [2.5 mm] ? Count [12,000] ? Name [bolt] ? \nlength = 1,234,567.25\ncount = 12,000\nname = nut\n")
-
 # A consumer's transcript, and whether it uses the shared library.
 function(consumer what exe)
-  execute_process(COMMAND ${exe} INPUT_FILE ${WORK_DIR}/answers.txt
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  expect("${what}: status" "${rc}" "0")
-  expect("${what}: error output" "${err}" "")
-  expect("${what}: output" "${out}" "${consumed}")
+  consumerrun("${what}" ${exe})
   capture(headers "objdump" ${OBJDUMP} -p ${exe})
   set(needs OFF)
   if(headers MATCHES "NEEDED +libvalueio\\.so\\.${ABI}\n")

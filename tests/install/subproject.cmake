@@ -13,24 +13,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${rc}):\n${out}\n${err}")
-  endif()
-endfunction()
-
-function(expect what got want)
-  if(NOT got STREQUAL want)
-    message(FATAL_ERROR "${what}:\n--- got\n${got}\n--- expected\n${want}")
-  endif()
-endfunction()
-
-function(tree out dir)
-  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${dir} ${dir}/*)
-  list(SORT files)
-  set(${out} "${files}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -70,12 +53,7 @@ foreach(i RANGE ${last})
   endif()
 endforeach()
 
-file(WRITE ${WORK_DIR}/answers.txt "1234567.25\n\nnut\n")
-execute_process(COMMAND ${build}/consumer INPUT_FILE ${WORK_DIR}/answers.txt
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-expect("consumer: status" "${rc}" "0")
-expect("consumer: output" "${out}${err}"
-  "valueio ${VERSION}\nLength [2.5 mm] ? Count [12,000] ? Name [bolt] ? \nlength = 1,234,567.25\ncount = 12,000\nname = nut\n")
+consumerrun("consumer" ${build}/consumer)
 
 # Installed: the consumer's program only.
 run("install" ${CMAKE_COMMAND} --install ${build} --prefix ${WORK_DIR}/prefix)
