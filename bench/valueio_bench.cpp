@@ -194,11 +194,15 @@ int main(int argc, char** argv)
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv))
 		return 1;
+	// The CSV reporter takes its columns from the first benchmark it
+	// reports and refuses counters that come later: the ones with the
+	// counter "ratio" come first, whatever the filter leaves.
+	for (const realcase& c : REALS)
+		benchmark::RegisterBenchmark((std::string("ratio/") + c.name).c_str(), bmratio, c);
 	for (const realcase& c : REALS) {
 		benchmark::RegisterBenchmark((std::string("vpr/") + c.name).c_str(), bmvpr, c);
 		benchmark::RegisterBenchmark((std::string("ndec/") + c.name).c_str(), bmndec, c);
 		benchmark::RegisterBenchmark((std::string("snprintf17g/") + c.name).c_str(), bmsnprintf, c);
-		benchmark::RegisterBenchmark((std::string("ratio/") + c.name).c_str(), bmratio, c);
 	}
 	benchmark::RegisterBenchmark("vin/answer/25.4", bmvin, "25.4\n");
 	benchmark::RegisterBenchmark("vin/default", bmvin, "\n");

@@ -81,6 +81,13 @@ const char HELP[] = "Usage: diameter                  ask for the two readings\n
 		    "131 or 132 when a single reading ends in a floating-point fault\n"
 		    "(invalid, divide by 0, overflow).\n";
 
+// The version in the form of the GNU tools: name and version, copyright,
+// licence, warranty.
+const char VERSION[] = "diameter " DIAMETER_VERSION "\n"
+		       "Copyright (C) 2026 The diameter project.\n"
+		       "License MIT: free to use, change and redistribute; see the LICENSE file.\n"
+		       "There is NO WARRANTY, to the extent permitted by law.\n";
+
 // Output that could not be written is a failure, not a success.  A reader
 // that went away (a closed pipe) ends the program quietly, as the default
 // SIGPIPE would have done had it not been ignored.
@@ -336,7 +343,7 @@ int main(int argc, char** argv)
 			std::fputs(HELP, stdout);
 			finish(0);
 		} else if (is(a, "-V", "--version")) {
-			std::puts("diameter " DIAMETER_VERSION);
+			std::fputs(VERSION, stdout);
 			finish(0);
 		} else {
 			usage("unknown option", a);

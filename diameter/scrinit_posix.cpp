@@ -79,12 +79,16 @@ void handled(sigset_t* set)
 	eachsignal([set](int sig, void (*)(int)) { sigaddset(set, sig); });
 }
 
+// A read from the terminal that the suspend key or a read in the background
+// stopped is not taken up again when the program continues: it fails with
+// EINTR, so that the prompt that was waiting is shown again (vin does).
+// Every other call goes on where it was, a write stopped by SIGTTOU too.
 void handle(int sig, void (*handler)(int))
 {
 	struct sigaction sa {};
 	sa.sa_handler = handler;
 	handled(&sa.sa_mask);
-	sa.sa_flags = SA_RESTART;
+	sa.sa_flags = sig == SIGTSTP || sig == SIGTTIN ? 0 : SA_RESTART;
 	::sigaction(sig, &sa, nullptr);
 }
 

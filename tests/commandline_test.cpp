@@ -117,6 +117,11 @@ TEST(CommandLine, Forms)
 {
 	const std::string divzero = report("03", "divide by 0");
 	const std::string help = spawn(BIN, std::vector<std::string>{"--help"}, "").out;
+	// The GNU form: name and version, copyright, licence, warranty.
+	const std::string version = "diameter " DIAMETER_VERSION "\n"
+				    "Copyright (C) 2026 The diameter project.\n"
+				    "License MIT: free to use, change and redistribute; see the LICENSE file.\n"
+				    "There is NO WARRANTY, to the extent permitted by law.\n";
 	ASSERT_EQ(help.rfind("Usage: diameter", 0), 0u) << help;
 	const formcase cases[] = {
 		// One reading: the two result lines, nothing read from standard input.
@@ -134,8 +139,8 @@ TEST(CommandLine, Forms)
 		{"--help", {"--help"}, "", help, "", 0},
 		{"-h", {"-h"}, "", help, "", 0},
 		{"help first", {"-h", "-x", "1"}, "", help, "", 0},
-		{"--version", {"--version"}, "", "diameter " DIAMETER_VERSION "\n", "", 0},
-		{"-V", {"-V"}, "", "diameter " DIAMETER_VERSION "\n", "", 0},
+		{"--version", {"--version"}, "", version, "", 0},
+		{"-V", {"-V"}, "", version, "", 0},
 		// Usage errors: one line, status 2, nothing computed.
 		{"no rattle distance", {"25.4"}, "", "", usage("no rattle distance"), 2},
 		{"only --", {"--"}, "", "", usage("no stick distance and no rattle distance"), 2},

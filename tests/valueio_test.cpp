@@ -3,6 +3,7 @@
 #include "capture.h"
 #include "valueio/valueio.h"
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cfenv>
@@ -11,8 +12,13 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
 #include <random>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace valueio;
 
@@ -813,4 +819,83 @@ TEST(Vin, LongUnitIsShownWhole)
 	std::string unit(60, 'u');
 	captured got = capture("\n", [&] { vin("P", &x, "lf", 4.0, unit.c_str()); });
 	EXPECT_EQ(got.out, "P [4 " + unit + "] ? ");
+}
+
+// ---------------------------------------------------------------- threads
+
+// Several threads at once, each calling the library many times on the same
+// streams: every display and every prompt comes out whole, and every answer
+// line goes whole to one vin.
+namespace {
+
+constexpr int THREADS = 8;
+constexpr int CALLS = 2000;
+
+template <class Fn>
+void inthreads(Fn fn)
+{
+	std::vector<std::thread> ts;
+	ts.reserve(THREADS);
+	for (int i = 0; i < THREADS; i++)
+		ts.emplace_back(fn, i);
+	for (std::thread& t : ts)
+		t.join();
+}
+
+} // namespace
+
+TEST(Threads, EveryDisplayIsWhole)
+{
+	// A real with its commas and a text, each display a line of its own.
+	captured got = capture("", [] {
+		inthreads([](int i) {
+			std::string label = "t" + std::to_string(i);
+			double d = 1234567.5 + i;
+			for (int k = 0; k < CALLS; k++) {
+				vpr(label.c_str(), &d, "lf\n");
+				vpr(label.c_str(), "a text", "%s\n");
+			}
+		});
+	});
+	std::map<std::string, int> lines;
+	std::istringstream in(got.out);
+	for (std::string line; std::getline(in, line);)
+		lines[line]++;
+	std::map<std::string, int> want;
+	for (int i = 0; i < THREADS; i++) {
+		want["t" + std::to_string(i) + " = 1,234," + std::to_string(567 + i) + ".5"] = CALLS;
+		want["t" + std::to_string(i) + " = a text"] = CALLS;
+	}
+	EXPECT_EQ(lines, want);
+}
+
+TEST(Threads, EveryPromptAndAnswerIsWhole)
+{
+	// Answers 1000, 1001, ...: each prompt is "Tn [n] ? ", each vin stores
+	// the number of one whole line.
+	std::string input;
+	for (int k = 0; k < THREADS * CALLS; k++)
+		input += std::to_string(1000 + k) + "\n";
+	std::vector<std::vector<std::int32_t>> stored(THREADS);
+	captured got = capture(input, [&] {
+		inthreads([&](int i) {
+			std::string prompt = "T" + std::to_string(i);
+			for (int k = 0; k < CALLS; k++) {
+				std::int32_t v = -1;
+				vin(prompt.c_str(), &v, "ld", i, "");
+				stored[static_cast<std::size_t>(i)].push_back(v);
+			}
+		});
+	});
+	std::regex prompt("T([0-9]) \\[\\1\\] \\? ");
+	std::string rest = std::regex_replace(got.out, prompt, "");
+	EXPECT_TRUE(rest.empty()) << "not made of whole prompts: " << rest.substr(0, 200);
+	std::vector<std::int32_t> all;
+	for (const auto& s : stored)
+		all.insert(all.end(), s.begin(), s.end());
+	std::sort(all.begin(), all.end());
+	ASSERT_EQ(all.size(), static_cast<std::size_t>(THREADS * CALLS));
+	for (std::size_t k = 0; k < all.size(); k++)
+		ASSERT_EQ(all[k], static_cast<std::int32_t>(1000 + k)) << "an answer line was split or lost";
+	EXPECT_EQ(got.rest, "");
 }

@@ -11,6 +11,21 @@
 // read and written with '.' as the decimal point; the library expects the
 // "C" numeric locale, which is what a program has until it calls setlocale().
 //
+// Threads: the routines may be called from several threads at once.  They
+// share only the standard streams, and each call is one unit on them, by
+// holding the stream's own lock (flockfile(), or _lock_file() on Windows),
+// which the stdio calls of the same thread take again freely:
+//  - cf() prints its message, if any, in one call; ndec() prints nothing.
+//  - vpr() holds standard output while it prints, so a display, or its
+//    misuse report, comes out whole between other threads' output.
+//  - vin() holds standard input for the whole call, so the next answer line
+//    is its own, whole, and standard output while it prints its prompt,
+//    which so comes out whole; it lets go of standard output while it awaits
+//    the answer.  It takes standard input's lock before standard output's.
+//    The caller's variable is written by vin() alone during the call.
+// Which of several threads prompting at once gets which line is up to the
+// order in which they come.
+//
 // Misuse is reported by one-line messages, never by results: "cf ERROR" from
 // cf() for a format that names no type, then "vpr ERROR" from vpr() or
 // "VIN ERROR" from vin(), and the routine returns without doing anything more.
@@ -69,6 +84,11 @@
 //    output, standard output is flushed and the status is 132.
 //  - Standard output is flushed before the answer is awaited, so the prompt is
 //    visible on a terminal also when standard input is a pipe.
+//  - A wait for the answer that a signal interrupts (the read fails with
+//    EINTR) before any of the line has come shows the whole prompt again and
+//    waits anew: a program that was stopped and has been continued may no
+//    longer have its question in sight.  A read interrupted within the line
+//    is taken up again.
 //  - vin() leaves the caller's IEEE exception flags as they were.  cf(),
 //    ndec() and vpr() compute with the values they show and may raise flags
 //    (inexact or underflow, or invalid for a NaN), as formatted printing
@@ -79,8 +99,9 @@
 
 #include "valueio/version.h"
 
-#if __cplusplus < 201703L
-#error "valueio.h needs C++17 or later"
+// The header is C++11; the library behind it is built as C++20.
+#if __cplusplus < 201103L
+#error "valueio.h needs C++11 or later"
 #endif
 
 #include <cstdint>
@@ -117,9 +138,9 @@ enum : std::int8_t {
 
 // Capacities.  An answer line keeps at most VIO_LINE - 1 characters; a T_S
 // variable handed to vin() must have room for VIO_LINE characters.
-inline constexpr int VIO_LINE = 40;
+constexpr int VIO_LINE = 40;
 // Room for one conversion rebuilt from a type format, with its trailing text.
-inline constexpr int VIO_FMT_ROOM = 64;
+constexpr int VIO_FMT_ROOM = 64;
 
 // Type code of a type format.  Prints "cf ERROR" and a line end when the code
 // is negative.

@@ -3,8 +3,10 @@
 
 #include "fpfault/fpfault.h"
 #include "readreal.h"
+#include "streamlock.h"
 #include "types.h"
 
+#include <cerrno>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -45,19 +47,34 @@ bool sign(const char* s, int n, int* i)
 	return neg;
 }
 
+// What became of the wait for an answer line.
+enum class got : std::uint8_t {
+	line,        // a line, or the last characters of the input
+	none,        // end of input or a read error
+	interrupted, // a signal interrupted the wait before any of the line came
+};
+
 // Read one answer line into line, keeping its first VIO_LINE - 1
 // characters and discarding the rest.  The line end is a line feed, or a
 // carriage return and a line feed.  The answer is a C string, so its text,
-// whose length goes to len, ends at a NUL byte read from the line.  False
-// at end of input or on a read error, when no line is had.
-bool readline(char* line, int* len)
+// whose length goes to len, ends at a NUL byte read from the line.  A read
+// that a signal interrupts within the line is tried again.
+got readline(char* line, int* len)
 {
-	// The prompt must be on the screen before the answer is awaited.
-	std::fflush(stdout);
 	int n = 0;
 	bool any = false;
 	bool cr = false; // the last character read is a kept carriage return
-	for (int c; (c = std::getchar()) != EOF;) {
+	for (int c;;) {
+		errno = 0;
+		c = std::getchar();
+		if (c == EOF && std::ferror(stdin) && errno == EINTR) {
+			std::clearerr(stdin);
+			if (!any)
+				return got::interrupted;
+			continue;
+		}
+		if (c == EOF)
+			break;
 		any = true;
 		if (c == '\n') {
 			if (cr)
@@ -72,7 +89,42 @@ bool readline(char* line, int* len)
 	}
 	line[n] = '\0';
 	*len = static_cast<int>(std::strlen(line));
-	return any && !std::ferror(stdin);
+	return any && !std::ferror(stdin) ? got::line : got::none;
+}
+
+// The prompt after its opening "prompt [": for a text its current text, for
+// any other type the default as shown, then the closing part with the unit.
+void closing(const type& t, const void* shown, const char* fmt, const char* unit)
+{
+	if (t.form == kind::text) {
+		std::printf("%s] ? ", static_cast<const char*>(shown));
+		return;
+	}
+	vpr("", shown, fmt);
+	if (*unit)
+		std::printf(" %s] ? ", unit);
+	else
+		std::fputs("] ? ", stdout);
+}
+
+// Await the answer line to the prompt that is out, with standard output
+// held on entry and on return but not during the wait.  The prompt is
+// flushed first, so that it is on the screen also when standard input is a
+// pipe.  A wait that a signal interrupts before any of the line came (the
+// program was stopped and has been continued, say) shows the whole prompt
+// again, since the question may no longer be in sight.
+bool answer(const char* prompt, const type& t, const void* shown, const char* fmt, const char* unit, char* line, int* n)
+{
+	for (;;) {
+		std::fflush(stdout);
+		unlockstream(stdout);
+		got g = readline(line, n);
+		lockstream(stdout);
+		if (g != got::interrupted)
+			return g == got::line;
+		std::printf("%s [", prompt);
+		closing(t, shown, fmt, unit);
+	}
 }
 
 // An optional sign and decimal digits after blanks and tabs, reduced modulo
@@ -172,9 +224,8 @@ bool scan(const type& t, const char* line, int n, value* v)
 	return true;
 }
 
-} // namespace
-
-void vin(const char* prompt, void* var, const char* fmt, double def, const char* unit)
+// The prompt and its answer, with both streams held.
+void ask(const char* prompt, void* var, const char* fmt, double def, const char* unit)
 {
 	// The opening of the prompt.
 	std::printf("%s [", prompt);
@@ -190,8 +241,8 @@ void vin(const char* prompt, void* var, const char* fmt, double def, const char*
 	// A text is its own default, and no unit shows.
 	if (t->form == kind::text) {
 		char* text = static_cast<char*>(var);
-		std::printf("%s] ? ", text);
-		if (readline(line, &n) && n > 0)
+		closing(*t, text, fmt, unit);
+		if (answer(prompt, *t, text, fmt, unit, line, &n) && n > 0)
 			std::memcpy(text, line, static_cast<std::size_t>(n) + 1);
 		return;
 	}
@@ -204,16 +255,27 @@ void vin(const char* prompt, void* var, const char* fmt, double def, const char*
 	// The prompt shows the converted default, which is also what an
 	// answer without a value stores.
 	value dv = convdef(*t, def);
-	vpr("", &dv, fmt);
-	if (*unit)
-		std::printf(" %s] ? ", unit);
-	else
-		std::fputs("] ? ", stdout);
-	value got;
-	bool ok = readline(line, &n) && scan(*t, line, n, &got);
-	std::memcpy(var, ok ? &got : &dv, static_cast<std::size_t>(t->width));
+	closing(*t, &dv, fmt, unit);
+	value v;
+	bool ok = answer(prompt, *t, &dv, fmt, unit, line, &n) && scan(*t, line, n, &v);
+	std::memcpy(var, ok ? &v : &dv, static_cast<std::size_t>(t->width));
 	std::feclearexcept(FE_ALL_EXCEPT);
 	std::feraiseexcept(flags);
+}
+
+} // namespace
+
+void vin(const char* prompt, void* var, const char* fmt, double def, const char* unit)
+{
+	// One call is one unit on each stream while other threads print or
+	// prompt: its prompt comes out whole, and the next answer line is its
+	// own.  Standard input is held for the whole call; standard output
+	// always after it, and not while the answer is awaited.
+	lockstream(stdin);
+	lockstream(stdout);
+	ask(prompt, var, fmt, def, unit);
+	unlockstream(stdout);
+	unlockstream(stdin);
 }
 
 } // namespace valueio

@@ -4,6 +4,7 @@
 #include "wide.h"
 
 #include "readreal.h"
+#include "streamlock.h"
 
 #include <bit>
 #include <charconv>
@@ -559,6 +560,9 @@ int ndec(const void* value, const char* fmt)
 
 void vpr(const char* label, const void* value, const char* fmt)
 {
+	// The display, or the misuse report, comes out whole while other
+	// threads print.
+	lockstream(stdout);
 	const type* t = typerow(cf(fmt));
 	conv c;
 	bool ok = t && parse(fmt, *t, &c);
@@ -575,6 +579,7 @@ void vpr(const char* label, const void* value, const char* fmt)
 	}
 	if (!ok)
 		std::fputs("vpr ERROR\n", stdout);
+	unlockstream(stdout);
 }
 
 } // namespace valueio

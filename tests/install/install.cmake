@@ -8,40 +8,18 @@
 #
 # It checks the layout (the library, its soname and exports when shared, the
 # headers, the CMake package, valueio.pc, the manual pages with their
-# version, nothing of the fault layer), runs the installed program, builds
-# and runs a consumer with find_package(valueio) (under C++14, which the
-# package raises to what the header needs) and one with
-# `pkg-config --cflags --libs valueio`, and compares their transcripts; a
-# static archive must also link into a shared object.  Given MAKE, it also
-# installs through the Makefile with PREFIX and DESTDIR.
+# version, the licence, nothing of the fault layer) and that the components
+# runtime, development and manual together make the whole install, runs the
+# installed program, builds and runs a consumer with find_package(valueio)
+# and one with `pkg-config --cflags --libs valueio`, both as C++11, which
+# the package must leave as it is, and compares their transcripts; a static
+# archive must also link into a shared object.  Given MAKE, it also installs
+# through the Makefile with PREFIX and DESTDIR.
+#   ABI        the soname's number
 
-function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${rc}):\n${out}\n${err}")
-  endif()
-endfunction()
+cmake_minimum_required(VERSION 3.25)
 
-# Like run, the standard output into the variable named out.
-function(capture out what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${rc}):\n${text}\n${err}")
-  endif()
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
-function(expect what got want)
-  if(NOT got STREQUAL want)
-    message(FATAL_ERROR "${what}:\n--- got\n${got}\n--- expected\n${want}")
-  endif()
-endfunction()
-
-function(installed f)
-  if(NOT EXISTS ${f} AND NOT IS_SYMLINK ${f})
-    message(FATAL_ERROR "not installed: ${f}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -70,6 +48,7 @@ foreach(f
     ${LIBDIR}/cmake/valueio/valueioConfigVersion.cmake
     ${LIBDIR}/cmake/valueio/valueioTargets.cmake
     ${LIBDIR}/pkgconfig/valueio.pc
+    ${DOCDIR}/LICENSE
     ${MANDIR}/man1/diameter.1
     ${MANDIR}/man3/valueio.3
     ${MANDIR}/man3/cf.3
@@ -81,7 +60,7 @@ endforeach()
 string(REGEX MATCH "^[0-9]+" major "${VERSION}")
 if(SHARED)
   installed(${lib}/libvalueio.so)
-  installed(${lib}/libvalueio.so.${major})
+  installed(${lib}/libvalueio.so.${ABI})
   installed(${lib}/libvalueio.so.${VERSION})
   if(EXISTS ${lib}/libvalueio.a)
     message(FATAL_ERROR "a shared build installed a static archive")
@@ -89,8 +68,8 @@ if(SHARED)
   # The soname carries the ABI version, and only the four routines are
   # exported.
   capture(headers "objdump" ${OBJDUMP} -p ${lib}/libvalueio.so.${VERSION})
-  if(NOT headers MATCHES "SONAME +libvalueio\\.so\\.${major}\n")
-    message(FATAL_ERROR "no soname libvalueio.so.${major}:\n${headers}")
+  if(NOT headers MATCHES "SONAME +libvalueio\\.so\\.${ABI}\n")
+    message(FATAL_ERROR "no soname libvalueio.so.${ABI}:\n${headers}")
   endif()
   capture(symbols "nm" ${NM} -D --defined-only ${lib}/libvalueio.so.${VERSION})
   string(REGEX MATCHALL "[^\n]+" symbols "${symbols}")
@@ -147,6 +126,37 @@ foreach(routine cf ndec vpr vin)
   expect("${routine}(3)" "${text}" ".so man3/valueio.3\n")
 endforeach()
 
+# The components, each installed alone, make the whole install together:
+# every file belongs to one of them (the licence to two).
+tree(whole ${prefix})
+set(union)
+foreach(component runtime development manual)
+  set(cprefix ${WORK_DIR}/component-${component})
+  run("install ${component}" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${cprefix}
+    --component ${component} ${config_arg})
+  tree(${component} ${cprefix})
+  list(APPEND union ${${component}})
+endforeach()
+list(REMOVE_DUPLICATES union)
+list(SORT union)
+expect("the components together" "${union}" "${whole}")
+foreach(check "runtime;${BINDIR}/diameter" "runtime;${DOCDIR}/LICENSE" "development;${DOCDIR}/LICENSE"
+    "development;${INCLUDEDIR}/valueio/valueio.h" "development;${LIBDIR}/pkgconfig/valueio.pc"
+    "manual;${MANDIR}/man1/diameter.1" "manual;${MANDIR}/man3/vin.3")
+  list(GET check 0 component)
+  list(GET check 1 f)
+  if(NOT f IN_LIST ${component})
+    message(FATAL_ERROR "${f} is not in the component ${component}: ${${component}}")
+  endif()
+endforeach()
+if(SHARED)
+  # The shared library for running programs, its unversioned link for
+  # building them.
+  if(NOT ${LIBDIR}/libvalueio.so.${ABI} IN_LIST runtime OR NOT ${LIBDIR}/libvalueio.so IN_LIST development)
+    message(FATAL_ERROR "the shared library is split wrongly:\n runtime ${runtime}\n development ${development}")
+  endif()
+endif()
+
 # ---------------------------------------------------------------- the program
 # Fed from a file: the defaults of both prompts.
 set(transcript "DIAMETER MEASUREMENT\n\nMeasured stick/caliper distance [4] ? Rattle distance [0.2] ? \nDiameter = 4.001252\nDiameter - stick = 0.001252\n")
@@ -158,29 +168,23 @@ expect("installed diameter: error output" "${err}" "")
 expect("installed diameter: output" "${out}" "${transcript}")
 
 # ---------------------------------------------------------------- consumers
-file(WRITE ${WORK_DIR}/answers.txt "1234567.25\n\nnut\n")
-set(consumed "valueio ${VERSION}\nLength [2.5 mm] ? Count [12,000] ? Name [bolt] ? \nlength = 1,234,567.25\ncount = 12,000\nname = nut\n")
-
 # A consumer's transcript, and whether it uses the shared library.
 function(consumer what exe)
-  execute_process(COMMAND ${exe} INPUT_FILE ${WORK_DIR}/answers.txt
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  expect("${what}: status" "${rc}" "0")
-  expect("${what}: error output" "${err}" "")
-  expect("${what}: output" "${out}" "${consumed}")
+  consumerrun("${what}" ${exe})
   capture(headers "objdump" ${OBJDUMP} -p ${exe})
   set(needs OFF)
-  if(headers MATCHES "NEEDED +libvalueio\\.so\\.${major}\n")
+  if(headers MATCHES "NEEDED +libvalueio\\.so\\.${ABI}\n")
     set(needs ON)
   endif()
   expect("${what}: linked with the shared library" "${needs}" "${SHARED}")
 endfunction()
 
-# With find_package, built as C++14: the package asks for C++17.
+# With find_package, built as C++11, which the package leaves as it is.
 set(cbuild ${WORK_DIR}/consumer)
 run("configure consumer" ${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${cbuild} -G ${GENERATOR}
-  -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" -DCMAKE_PREFIX_PATH=${prefix}
-  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_CXX_STANDARD=14 -DVALUEIO_WANT=${VERSION})
+  -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} -DCONSUMER_CPLUSPLUS=201103L"
+  -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_CXX_STANDARD=11
+  -DCMAKE_CXX_EXTENSIONS=OFF -DVALUEIO_WANT=${VERSION})
 run("build consumer" ${CMAKE_COMMAND} --build ${cbuild})
 consumer("find_package consumer" ${cbuild}/consumer)
 
@@ -193,14 +197,15 @@ expect("pkg-config --modversion valueio" "${modversion}" "${VERSION}\n")
 capture(flags "pkg-config" ${PKG_CONFIG} --cflags --libs valueio)
 separate_arguments(flags UNIX_COMMAND "${flags}")
 separate_arguments(cxxflags UNIX_COMMAND "${CXX_FLAGS}")
-run("build pkg-config consumer" ${CXX} ${cxxflags} -std=c++17 ${CONSUMER_DIR}/main.cpp ${flags}
-  -o ${WORK_DIR}/consumer-pc)
+# As C++11 with every warning an error: the header is clean C++11.
+run("build pkg-config consumer" ${CXX} ${cxxflags} -std=c++11 -DCONSUMER_CPLUSPLUS=201103L
+  -Wall -Wextra -Wpedantic -Werror ${CONSUMER_DIR}/main.cpp ${flags} -o ${WORK_DIR}/consumer-pc)
 set(ENV{LD_LIBRARY_PATH} ${lib})
 consumer("pkg-config consumer" ${WORK_DIR}/consumer-pc)
 unset(ENV{LD_LIBRARY_PATH})
 # The static archive is position-independent: it goes into a shared object.
 if(NOT SHARED)
-  run("link the static archive into a shared object" ${CXX} ${cxxflags} -std=c++17 -fPIC -shared
+  run("link the static archive into a shared object" ${CXX} ${cxxflags} -std=c++11 -fPIC -shared
     ${CONSUMER_DIR}/main.cpp ${flags} -o ${WORK_DIR}/libconsumer.so)
 endif()
 

@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <cstdio>
 
-#if !defined(VALUEIO_VERSION_NUMBER) || VALUEIO_VERSION_NUMBER < 10100
-#error "valueio.h gives no version of 1.1.0 or later"
+#if !defined(VALUEIO_VERSION_NUMBER) || VALUEIO_VERSION_NUMBER < 20000
+#error "valueio.h gives no version of 2.0.0 or later"
 #endif
 
-// The install test builds this asking for C++14: the CMake package must
-// raise it to the C++17 that valueio.h needs.
-static_assert(__cplusplus >= 201703L, "compiled for a standard older than valueio.h needs");
+// The tests build this as C++11 and say so in CONSUMER_CPLUSPLUS: the
+// library must leave its users' standard as they chose it.
+#ifdef CONSUMER_CPLUSPLUS
+static_assert(__cplusplus == CONSUMER_CPLUSPLUS, "the library changed its user's language standard");
+#endif
 
 int main()
 {
