@@ -20,6 +20,7 @@
 
 #include "fpfault/fpfault.h"
 #include "fpfault/way.h"
+#include "valueio/tochars.h"
 
 #include <bit>
 #include <cfloat>
@@ -33,8 +34,8 @@ using fpfault::keep;
 // 180/p and p/180 with p = 3.1415926535898, rounded to double.  Every angle
 // is multiplied by the one and later by the other, so the error of p nearly
 // cancels; they are not the correctly rounded 180/pi and pi/180.
-const double K1 = std::bit_cast<double>(std::uint64_t{0x404CA5DC1A63C1E6});
-const double K2 = std::bit_cast<double>(std::uint64_t{0x3F91DF46A2529D44});
+const double K1 = valueio::bitcast<double>(std::uint64_t{0x404CA5DC1A63C1E6});
+const double K2 = valueio::bitcast<double>(std::uint64_t{0x3F91DF46A2529D44});
 
 // A double widened to extended precision.
 constexpr long double ext(double x) { return static_cast<long double>(x); }

@@ -72,6 +72,23 @@ const reading EDGES[] = {
 	{std::nextafter(BIG / 2, 0.0), BIG, -1},
 };
 
+} // namespace
+
+TEST(FaultByValues, EdgeReadingsGiveTheirFaults)
+{
+	for (const reading& c : EDGES) {
+		if (c.fault < 0)
+			continue;
+		double d = 0;
+		double e = 0;
+		EXPECT_EQ(diamby<fpfault::byvalues>(c.l, c.r, &d, &e), c.fault) << "L " << c.l << " R " << c.r;
+	}
+}
+
+#if FPFAULT_FLAGS
+
+namespace {
+
 double sign(std::uint64_t* s) { return next(s) & 1 ? -1.0 : 1.0; }
 
 // A number of any sign and size: zeros, subnormals, the largest doubles and
@@ -107,23 +124,6 @@ std::uint64_t bits(double x)
 	std::memcpy(&b, &x, sizeof b);
 	return b;
 }
-
-} // namespace
-
-TEST(FaultByValues, EdgeReadingsGiveTheirFaults)
-{
-	for (const reading& c : EDGES) {
-		if (c.fault < 0)
-			continue;
-		double d = 0;
-		double e = 0;
-		EXPECT_EQ(diamby<fpfault::byvalues>(c.l, c.r, &d, &e), c.fault) << "L " << c.l << " R " << c.r;
-	}
-}
-
-#if FPFAULT_FLAGS
-
-namespace {
 
 // The outcome of one reading one way: the fault, or the bits of D and E.
 struct outcome {
