@@ -194,6 +194,30 @@ async function main() {
     assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'rattle');
     assert.deepStrictEqual(await shown(page), { diameter: '25.401231', excess: '0.001231', fault: '' });
 
+    // The other questions, shown where the program has them, and then
+    // answered as the program answers them.
+    const help = native(['--help'], '').out.toString();
+    const forms = [['rattleform', '-r', [['rstick', '25.4'], ['rwanted', '25.401231'], ['rwantedmax', '']]],
+                   ['rattleform', '-r', [['rstick', '25.4'], ['rwanted', '25.4'], ['rwantedmax', '25.5']]],
+                   ['limitsform', '--limits', [['lmin', '25.39'], ['lmax', '25.41'], ['lstick', '25.4'],
+                                               ['lrattle', '0.5']]]];
+    let anyform = false;
+    for (const [id, option, fields] of forms) {
+      const has = new RegExp('(^|\\s)' + option + '(\\s|,|$)', 'm').test(help);
+      anyform = anyform || has;
+      assert.strictEqual(await page.$eval('#' + id, (e) => !e.hidden), has, id + ' shown');
+      if (!has)
+        continue;
+      for (const [field, value] of fields)
+        await settype(page, field, value);
+      await page.click('#' + id + ' button[type=submit]');
+      const args = [option].concat(fields.map((f) => f[1]).filter((v) => v !== ''));
+      const r = native(args, '');
+      const want = (r.status === 0 ? r.out.toString() : r.err.toString().replace(/\r/g, '')).trim();
+      assert.strictEqual(await page.$eval('#answer', (e) => e.textContent), want, args.join(' '));
+    }
+    assert.strictEqual(await page.$eval('#more', (e) => !e.hidden), anyform, 'other questions shown');
+
     // Many readings, pasted: the table and the messages against the batch.
     const pasted = generated(1200, false);
     await page.$eval('#readings', (e, t) => {
