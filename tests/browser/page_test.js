@@ -31,6 +31,13 @@ const PAGE = path.resolve(option('page'));
 const NATIVE = path.resolve(option('native'));
 const CHROMIUM = option('chromium');
 const OUT = path.resolve(option('out'));
+for (const [what, file] of [['the page', PAGE], ['the native program', NATIVE]]) {
+  if (!fs.existsSync(file)) {
+    console.error('page_test.js: ' + what + ' is missing: ' + file +
+                  (file === NATIVE ? ' (build the default preset, or set DIAMETER_NATIVE_PROGRAM)' : ''));
+    process.exit(1);
+  }
+}
 
 // The native program on the same input.
 function native(args, input) {
