@@ -3,18 +3,22 @@
 # manual pages under PREFIX (staged under DESTDIR when given).  All of them
 # configure and build as needed.
 #
+# `make page` builds the calculator's page, one HTML file that works opened
+# from disk: $(PAGEBUILD)/page/diameter.html (emscripten).
+#
 # `make run` and `make install` build in a directory of their own with the
 # tests switched off, so a machine without GoogleTest or Python runs them;
 # `make run` builds only the program.
 # Arguments go in ARGS:  make run ARGS='25.4 0.5'
 BUILD ?= build
 RUNBUILD ?= build-run
+PAGEBUILD ?= build-page
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 ARGS ?=
 
-.PHONY: all run test install clean
+.PHONY: all run test install page clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD)
@@ -36,5 +40,12 @@ install: $(RUNBUILD)/build.ninja
 	cmake --build $(RUNBUILD)
 	DESTDIR="$(DESTDIR)" cmake --install $(RUNBUILD) --prefix "$(PREFIX)"
 
+$(PAGEBUILD)/build.ninja:
+	cmake -S . -B $(PAGEBUILD) -G Ninja -DBUILD_TESTING=OFF --toolchain cmake/wasm32-emscripten.cmake $(CMAKE_FLAGS)
+
+page: $(PAGEBUILD)/build.ninja
+	cmake --build $(PAGEBUILD) --target diameter_page
+	@echo "open $(PAGEBUILD)/page/diameter.html in a browser"
+
 clean:
-	rm -rf $(BUILD) $(RUNBUILD)
+	rm -rf $(BUILD) $(RUNBUILD) $(PAGEBUILD)

@@ -2,13 +2,15 @@
 // the diameter at extended precision (long double, a 64-bit significand on
 // x86-64) and rounds to double exactly where a value is stored as one.
 //
-// Three steps can fault, and each is followed by a flag test, so that the
-// computation stops at the first fault: the first quotient (L = 0, or both
-// readings infinite), D's rounding to double (a diameter beyond the double
-// range) and the excess (an infinite L).  Nothing else can: once the first
+// Three steps can fault, and each is tested, so that the computation stops
+// at the first fault: the first quotient (L = 0, or both readings
+// infinite), D's rounding to double (a diameter beyond the double range)
+// and the excess (an infinite L).  Nothing else can: once the first
 // quotient has passed, the second divides the same operands; the arc sine's
 // arguments are limited to [-1, 1]; the cosines lie in (0, 1], so L times
 // the first is no larger than L; and the denominator of D is above 0.5.
+// The way a fault is found (fpfault/way.h) is a parameter, so that the one
+// way can be checked against the other on the same readings.
 //
 // Where long double is wider (IEEE quad) the same steps are taken in it; it
 // has the extended range, so the same cases fault.  Where long double is
@@ -17,9 +19,10 @@
 #include "diam.h"
 
 #include "fpfault/fpfault.h"
+#include "fpfault/way.h"
+#include "valueio/tochars.h"
 
 #include <bit>
-#include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -31,8 +34,8 @@ using fpfault::keep;
 // 180/p and p/180 with p = 3.1415926535898, rounded to double.  Every angle
 // is multiplied by the one and later by the other, so the error of p nearly
 // cancels; they are not the correctly rounded 180/pi and pi/180.
-const double K1 = std::bit_cast<double>(std::uint64_t{0x404CA5DC1A63C1E6});
-const double K2 = std::bit_cast<double>(std::uint64_t{0x3F91DF46A2529D44});
+const double K1 = valueio::bitcast<double>(std::uint64_t{0x404CA5DC1A63C1E6});
+const double K2 = valueio::bitcast<double>(std::uint64_t{0x3F91DF46A2529D44});
 
 // A double widened to extended precision.
 constexpr long double ext(double x) { return static_cast<long double>(x); }
@@ -42,15 +45,21 @@ constexpr long double ext(double x) { return static_cast<long double>(x); }
 // scale goes last, since halving a tiny numerator first could make it 0 and
 // turn a division by zero into 0 / 0; and a quotient too large for a double
 // becomes an infinity, which is limited like any other of magnitude 1 or
-// more, so its overflow is no fault.  Division by zero and invalid
-// operations stay raised for the caller's flag test.
-long double quotient(double n, double d, long double scale)
+// more, so its overflow is no fault.  The fault of a division by zero or an
+// invalid operation goes to *fault.
+template <class Way>
+long double quotient(double n, double d, long double scale, int* fault)
 {
 	if constexpr (LDBL_MANT_DIG > DBL_MANT_DIG) {
-		return keep(ext(n) * scale / ext(d));
+		long double s = ext(n) * scale;
+		long double q = keep(s / ext(d));
+		*fault = Way::div(s, ext(d), q);
+		return q;
 	} else {
 		long double q = keep(ext(n) / ext(d));
-		std::feclearexcept(FE_OVERFLOW);
+		Way::nooverflow();
+		int f = Way::div(ext(n), ext(d), q);
+		*fault = f == fpfault::F_OVERFLOW ? 0 : f;
 		return keep(q * scale);
 	}
 }
@@ -73,18 +82,20 @@ double cosdeg(double a) { return std::cos(static_cast<double>(ext(a) * ext(K2)))
 
 } // namespace
 
-int diamf(double l, double r, double* d, double* e)
+template <class Way>
+int diamby(double l, double r, double* d, double* e)
 {
-	fpfault::clear();
+	Way::start();
 
 	// First angle, from R / (2L).
-	long double q1 = quotient(r, l, 0.5L);
-	if (int f = fpfault::raised())
+	int f = 0;
+	long double q1 = quotient<Way>(r, l, 0.5L, &f);
+	if (f)
 		return f;
 	double a1 = angle(q1);
 
 	// Second angle, from R / L.
-	long double q2 = quotient(r, l, 1.0L);
+	long double q2 = quotient<Way>(r, l, 1.0L, &f);
 	double a2 = angle(q2);
 
 	// t stays at extended precision.
@@ -94,20 +105,31 @@ int diamf(double l, double r, double* d, double* e)
 	double c2 = cosdeg(a2);
 
 	// The denominator in exactly this order, then D rounded to double,
-	// where a diameter beyond the double range overflows.
-	double dd = keep(static_cast<double>(t / (1.0L - (1.0L - ext(c2)) * 0.5L)));
-	if (int f = fpfault::raised())
+	// where a diameter beyond the double range overflows (in the division
+	// itself where long double is plain double).
+	long double den = 1.0L - (1.0L - ext(c2)) * 0.5L;
+	long double dx = keep(t / den);
+	double dd = keep(static_cast<double>(dx));
+	if ((f = Way::div(t, den, dx)) || (f = Way::round(dx, dd)))
 		return f;
 
 	// The excess, from the double D; an infinite L makes it invalid.
-	double ee = keep(static_cast<double>(ext(dd) - ext(l)));
-	if (int f = fpfault::raised())
+	long double ex = keep(ext(dd) - ext(l));
+	double ee = keep(static_cast<double>(ex));
+	if ((f = Way::sub(ext(dd), ext(l), ex)))
 		return f;
 
 	*d = dd;
 	*e = ee;
 	return 0;
 }
+
+template int diamby<fpfault::byvalues>(double l, double r, double* d, double* e);
+#if FPFAULT_FLAGS
+template int diamby<fpfault::byflags>(double l, double r, double* d, double* e);
+#endif
+
+int diamf(double l, double r, double* d, double* e) { return diamby<fpfault::byplatform>(l, r, d, e); }
 
 void diam(double l, double r, double* d, double* e)
 {

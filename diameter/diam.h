@@ -12,4 +12,11 @@ void diam(double l, double r, double* d, double* e);
 // nothing then; 0 after storing d and e.
 int diamf(double l, double r, double* d, double* e);
 
+// diamf() with the way its faults are found given (fpfault/way.h), for
+// checking one way against the other and measuring them: defined for
+// fpfault::byvalues and, where the target has the exception flags, for
+// fpfault::byflags.
+template <class Way>
+int diamby(double l, double r, double* d, double* e);
+
 #endif

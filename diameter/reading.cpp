@@ -5,6 +5,7 @@
 #include "reading.h"
 
 #include "valueio/readreal.h"
+#include "valueio/tochars.h"
 #include "valueio/wide.h"
 
 #include <cfloat>
@@ -44,8 +45,8 @@ std::size_t sixdec(double x, char* out)
 	}
 	// At 2^63 and above the integer part needs more than 64 bits.
 	if (s < -10)
-		return static_cast<std::size_t>(std::to_chars(out, out + SIX_ROOM, x, std::chars_format::fixed, 6).ptr -
-		                                out);
+		return static_cast<std::size_t>(
+			valueio::realchars(out, out + SIX_ROOM, x, std::chars_format::fixed, 6) - out);
 	std::size_t n = 0;
 	if (bits >> 63)
 		out[n++] = '-';

@@ -2,48 +2,14 @@
 
 #include "errout.h"
 
-#include <cfenv>
 #include <cstdio>
 #include <cstdlib>
 
 namespace fpfault {
 namespace {
 
-// The fatal exceptions in order of their fault numbers.
-struct fault {
-	int flag;
-	int number;
-	const char* word;
-};
-
-constexpr fault FAULTS[] = {
-	{FE_INVALID, F_INVALID, "invalid"},
-	{FE_DIVBYZERO, F_DIVZERO, "divide by 0"},
-	{FE_OVERFLOW, F_OVERFLOW, "overflow"},
-};
-
-constexpr int FATAL = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-
 // Room for the longest report.
 constexpr int REPORT_ROOM = 96;
-
-// The fault whose flag is raised in flags, the lowest number first; the
-// fault of number n.  nullptr for none.
-const fault* byflags(int flags)
-{
-	for (const fault& f : FAULTS)
-		if (flags & f.flag)
-			return &f;
-	return nullptr;
-}
-
-const fault* bynumber(int n)
-{
-	for (const fault& f : FAULTS)
-		if (f.number == n)
-			return &f;
-	return nullptr;
-}
 
 [[noreturn]] void report(int n, const char* word)
 {
@@ -57,28 +23,14 @@ const fault* bynumber(int n)
 
 } // namespace
 
-void clear()
-{
-	if (std::fetestexcept(FATAL))
-		std::feclearexcept(FE_ALL_EXCEPT);
-}
-
-int raised()
-{
-	const fault* f = byflags(std::fetestexcept(FATAL));
-	return f ? f->number : 0;
-}
-
-void check()
-{
-	if (const fault* f = byflags(std::fetestexcept(FATAL)))
-		report(f->number, f->word);
-}
-
 const char* word(int n)
 {
-	const fault* f = bynumber(n);
-	return f ? f->word : "";
+	switch (n) {
+	case F_INVALID: return "invalid";
+	case F_DIVZERO: return "divide by 0";
+	case F_OVERFLOW: return "overflow";
+	default: return "";
+	}
 }
 
 void fail(int n) { report(n, word(n)); }

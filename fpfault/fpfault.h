@@ -1,13 +1,23 @@
 // Floating-point faults: invalid operation, division by zero and overflow end
-// the process with a fixed report.  Faults are found by testing the IEEE
-// exception flags right after the operation that may raise them; hardware
-// traps stay off, so code that is allowed to raise flags (formatting a value
-// that is not finite, say) never stops the program.
+// the process with a fixed report.  Faults are decided from the operands and
+// the result of each step that can fault (values.h, way.h); hardware traps
+// stay off, so code that is allowed to raise flags (formatting a value that
+// is not finite, say) never stops the program.
 //
-// Usage: clear(), compute one step through keep(), check(); or, where a
-// fault must not end the process, raised() in place of check().
+// Where the target has the IEEE exception flags of the three faults
+// (FPFAULT_FLAGS), they can be tested too (flags.cpp): clear(), compute one
+// step through keep(), check(); or, where a fault must not end the process,
+// raised() in place of check().
 #ifndef FPFAULT_FPFAULT_H
 #define FPFAULT_FPFAULT_H
+
+#include <cfenv>
+
+#if defined(FE_INVALID) && defined(FE_DIVBYZERO) && defined(FE_OVERFLOW)
+#define FPFAULT_FLAGS 1
+#else
+#define FPFAULT_FLAGS 0
+#endif
 
 namespace fpfault {
 
@@ -18,9 +28,13 @@ enum : int {
 	F_OVERFLOW = 4,
 };
 
+#if FPFAULT_FLAGS
 // Clear the exception flags if a fatal one is raised; otherwise leave them
 // as they are, since only the fatal ones are ever tested.
 void clear();
+
+// Clear the overflow flag alone.
+void clearoverflow();
 
 // The number of the fault whose flag is raised, 0 when none is.  When
 // several are raised at once the lowest fault number wins.
@@ -28,6 +42,7 @@ int raised();
 
 // End the process through fail() if a fatal flag is raised (raised()).
 void check();
+#endif
 
 // The word that names fault number n ("invalid", "divide by 0",
 // "overflow"); empty for a number that names no fault.

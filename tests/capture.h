@@ -10,6 +10,9 @@
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#include <stdio_ext.h>
 #else
 #include <stdio_ext.h>
 #include <unistd.h>
@@ -27,6 +30,19 @@ inline void purge(std::FILE* f)
 #endif
 	std::clearerr(f);
 }
+
+#ifdef __EMSCRIPTEN__
+// Under node a descriptor is node's own file behind the C library's, and
+// dup2() would close node's standard streams: the capture points the
+// standard stream's descriptor at the other file's node file instead, and
+// back.  Returns the node file it pointed at before.
+EM_JS(int, pointfd, (int fd, int nfd), {
+	var was = FS.streams[fd].nfd;
+	FS.streams[fd].nfd = nfd;
+	return was;
+});
+EM_JS(int, nodefd, (int fd), { return FS.streams[fd].nfd; });
+#endif
 
 struct captured {
 	std::string out;  // everything printed on standard output
@@ -69,10 +85,15 @@ captured capture(const std::string& input, Fn fn)
 	std::rewind(in);
 
 	std::fflush(stdout);
+#ifdef __EMSCRIPTEN__
+	int saved_in = pointfd(0, nodefd(fileno(in)));
+	int saved_out = pointfd(1, nodefd(fileno(out)));
+#else
 	int saved_in = ::dup(0);
 	int saved_out = ::dup(1);
 	::dup2(fileno(in), 0);
 	::dup2(fileno(out), 1);
+#endif
 	purge(stdin);
 
 	fn();
@@ -81,10 +102,15 @@ captured capture(const std::string& input, Fn fn)
 	captured c;
 	for (int ch; (ch = std::getchar()) != EOF;)
 		c.rest += static_cast<char>(ch);
+#ifdef __EMSCRIPTEN__
+	pointfd(1, saved_out);
+	pointfd(0, saved_in);
+#else
 	::dup2(saved_out, 1);
 	::dup2(saved_in, 0);
 	::close(saved_out);
 	::close(saved_in);
+#endif
 	purge(stdin);
 	c.out = slurp(out);
 	std::fclose(in);

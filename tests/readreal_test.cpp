@@ -3,6 +3,7 @@
 // and by the long one, no trace in the caller's flags or errno, and the same
 // reading in a locale whose decimal point is a comma.
 #include "valueio/readreal.h"
+#include "valueio/tochars.h"
 
 #include <bit>
 #include <cerrno>
@@ -22,7 +23,7 @@ using valueio::readreal;
 
 namespace {
 
-std::uint64_t bits(double d) { return std::bit_cast<std::uint64_t>(d); }
+std::uint64_t bits(double d) { return valueio::bitcast<std::uint64_t>(d); }
 
 double read(const std::string& s) { return readreal(s.data(), static_cast<int>(s.size())); }
 
@@ -108,7 +109,9 @@ TEST(Readreal, LeavesNoTrace)
 		errno = 1234;
 		read(s);
 		EXPECT_EQ(errno, 1234);
+#ifdef FE_INEXACT // WebAssembly has no exception flags
 		EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT & ~FE_INEXACT), 0);
+#endif
 	}
 	// A text beyond the room is no number.
 	EXPECT_TRUE(std::isnan(read(std::string(valueio::READREAL_ROOM, '1'))));
@@ -118,6 +121,9 @@ TEST(Readreal, LeavesNoTrace)
 
 TEST(Readreal, ReadsThePointWhateverTheLocale)
 {
+#ifdef __EMSCRIPTEN__
+	GTEST_SKIP() << "WebAssembly has the C locale only";
+#endif
 	if (!makecomma())
 		GTEST_SKIP() << "no locale with a decimal comma (localedef needs the package locales)";
 	ASSERT_STREQ(std::localeconv()->decimal_point, ",");

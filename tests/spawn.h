@@ -14,6 +14,8 @@ struct ran {
 
 #ifdef _WIN32
 #include "spawn_win.h"
+#elif defined(__EMSCRIPTEN__)
+#include "spawn_node.h"
 #else
 
 #include <cerrno>

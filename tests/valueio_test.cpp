@@ -1,6 +1,7 @@
 // The value library through its real streams: what cf, ndec and vpr print,
 // what vin prompts, reads and stores.
 #include "capture.h"
+#include "valueio/tochars.h"
 #include "valueio/valueio.h"
 
 #include <algorithm>
@@ -201,7 +202,7 @@ TEST(Ndec, AgreesWithPrintingAndReadingBack)
 		double v;
 		switch (k % 6) {
 		case 5: v = std::ldexp(1.0, static_cast<int>(rng() % 2098) - 1074); break;
-		case 0: v = std::bit_cast<double>(rng()); break;
+		case 0: v = valueio::bitcast<double>(rng()); break;
 		case 1: v = std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 90)); break;
 		case 2:
 			v = static_cast<double>(rng() % 2000000000) / P10[rng() % 10] +
@@ -279,7 +280,7 @@ TEST(Vpr, PlainTextIsFormattedPrinting)
 	for (int k = 0; k < 20000; k++) {
 		double v = std::ldexp(static_cast<double>(rng() >> 11), static_cast<int>(rng() % 120) - 100);
 		if (k % 4 == 0)
-			v = std::bit_cast<double>(rng());
+			v = valueio::bitcast<double>(rng());
 		const char* fmt = fmts[k % 7];
 		bool single = cf(fmt) == T_F;
 		val x = single ? of(static_cast<float>(v)) : of(v);
@@ -391,12 +392,16 @@ TEST(Vpr, FiniteValuesRaiseNoFatalFlag)
 	for (const prcase& c : cases) {
 		std::feclearexcept(FE_ALL_EXCEPT);
 		EXPECT_EQ(shown(c.v, c.fmt), c.out) << c.fmt;
+#ifdef FE_INVALID // WebAssembly has no exception flags
 		EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID), 0) << c.out;
+#endif
 	}
 	// ndec on its own, with the letter whose trials vpr skips.
 	std::feclearexcept(FE_ALL_EXCEPT);
 	EXPECT_EQ(ndec(of(FLT_MAX).b, "e"), 7);
+#ifdef FE_INVALID
 	EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID), 0);
+#endif
 	std::feclearexcept(FE_ALL_EXCEPT);
 }
 
@@ -613,6 +618,11 @@ TEST(Vin, Singles)
 	expect_read(cases, 4);
 }
 
+// Where death tests cannot run (WebAssembly, which cannot fork), the
+// rounding's fault is checked against the flags on the build machine
+// (fpfault_test), and the report and status through the program's
+// transcripts.
+#ifdef GTEST_HAS_DEATH_TEST
 TEST(VinDeathTest, SingleOverflowIsAFault)
 {
 #ifdef DIAMETER_EMULATOR
@@ -636,6 +646,7 @@ TEST(VinDeathTest, SingleOverflowIsAFault)
 #endif
 	EXPECT_EXIT(read(), testing::ExitedWithCode(132), report);
 }
+#endif
 
 TEST(Vin, Integers)
 {
@@ -768,6 +779,8 @@ TEST(Vin, EndOfInputGivesEveryDefault)
 	EXPECT_STREQ(s, "keep");
 }
 
+// (Not in WebAssembly: closing a standard stream there closes node's.)
+#ifndef __EMSCRIPTEN__
 TEST(Vin, ClosedInputIsEndOfInput)
 {
 	double x = 1;
@@ -781,7 +794,9 @@ TEST(Vin, ClosedInputIsEndOfInput)
 	EXPECT_EQ(got.out, "X [4] ? ");
 	EXPECT_EQ(x, 4.0);
 }
+#endif
 
+#ifdef FE_INEXACT // WebAssembly has no exception flags
 TEST(Vin, LeavesTheCallersFlags)
 {
 	// A single default beyond range overflows and an answer is tested for a
@@ -795,6 +810,7 @@ TEST(Vin, LeavesTheCallersFlags)
 	}
 	std::feclearexcept(FE_ALL_EXCEPT);
 }
+#endif
 
 TEST(Vin, MisuseReadsNothing)
 {

@@ -2,6 +2,7 @@
 #include "valueio.h"
 
 #include "fpfault/fpfault.h"
+#include "fpfault/way.h"
 #include "readreal.h"
 #include "streamlock.h"
 #include "types.h"
@@ -212,9 +213,11 @@ bool scan(const type& t, const char* line, int n, value* v)
 		}
 		// Read as a double, then rounded to a single, where a finite
 		// number beyond single range overflows.
-		fpfault::clear();
+		using way = fpfault::byplatform;
+		way::start();
 		v->f = fpfault::keep(static_cast<float>(d));
-		fpfault::check();
+		if (int f = way::round(d, v->f))
+			fpfault::fail(f);
 		return true;
 	}
 	std::uint64_t x;

@@ -5,6 +5,7 @@
 
 #include "readreal.h"
 #include "streamlock.h"
+#include "tochars.h"
 
 #include <bit>
 #include <charconv>
@@ -82,18 +83,18 @@ int realtext(char* out, int cap, double v, char letter, int prec)
 		f = std::chars_format::scientific;
 	else if (letter == 'g' || letter == 'G')
 		f = std::chars_format::general;
-	std::to_chars_result r = std::to_chars(out, out + cap - 1, v, f, prec);
-	if (r.ec != std::errc{}) {
+	char* end = realchars(out, out + cap - 1, v, f, prec);
+	if (end == nullptr) {
 		out[0] = '\0';
 		return -1;
 	}
-	*r.ptr = '\0';
+	*end = '\0';
 	// Upper-case conversions print "E", "INF" and "NAN".
 	if (letter >= 'A' && letter <= 'Z')
-		for (char* p = out; p < r.ptr; p++)
+		for (char* p = out; p < end; p++)
 			if (*p >= 'a' && *p <= 'z')
 				*p = static_cast<char>(*p - 'a' + 'A');
-	return static_cast<int>(r.ptr - out);
+	return static_cast<int>(end - out);
 }
 
 // The text of a >= 0 printed with i decimals of the 'f' conversion, read
@@ -103,7 +104,7 @@ int realtext(char* out, int cap, double v, char letter, int prec)
 // Returns -1 for the texts that must be printed and read.
 double fixedback(double a, int i)
 {
-	std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+	std::uint64_t bits = bitcast<std::uint64_t>(a);
 	int be = static_cast<int>(bits >> MANT_BITS);
 	std::uint64_t m = bits & ((std::uint64_t{1} << MANT_BITS) - 1);
 	if (be == 0)
@@ -159,8 +160,8 @@ int firsttrial(double a, char letter)
 	if (letter == 'f' || letter == 'F' || !(a >= BEYOND_TOLERANCE))
 		return 0;
 	char t[SHORTEST_ROOM];
-	std::to_chars_result r = std::to_chars(t, t + sizeof t, a, std::chars_format::scientific);
-	const char* e = static_cast<const char*>(std::memchr(t, 'e', static_cast<std::size_t>(r.ptr - t)));
+	const char* end = shortchars(t, t + sizeof t, a);
+	const char* e = static_cast<const char*>(std::memchr(t, 'e', static_cast<std::size_t>(end - t)));
 	int digits = e == t + 1 ? 1 : static_cast<int>(e - t) - 1; // "d" or "d.ddd"
 	// An 'e' precision counts the digits after the first, a 'g' precision
 	// all of them, and 'g' takes a precision of 0 as 1.
