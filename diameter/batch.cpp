@@ -6,6 +6,7 @@
 #include "diam.h"
 #include "fpfault/fpfault.h"
 #include "reading.h"
+#include "sixdec.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,7 @@
 // The value library through its real streams: what cf, ndec and vpr print,
 // what vin prompts, reads and stores.
 #include "capture.h"
+#include "numeric/decimal.h"
 #include "valueio/valueio.h"
 
 #include <bit>
@@ -38,7 +39,6 @@ val text(const char* s)
 	return v;
 }
 
-constexpr double P10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 const double INF = std::numeric_limits<double>::infinity();
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -198,7 +198,7 @@ TEST(Ndec, AgreesWithPrintingAndReadingBack)
 		case 0: v = std::bit_cast<double>(rng()); break;
 		case 1: v = std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 90)); break;
 		case 2:
-			v = static_cast<double>(rng() % 2000000000) / P10[rng() % 10] +
+			v = static_cast<double>(rng() % 2000000000) / numeric::POW10[rng() % 10] +
 			    static_cast<double>(rng() % 3) * 1e-10;
 			break;
 		case 3:

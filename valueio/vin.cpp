@@ -2,7 +2,8 @@
 #include "valueio.h"
 
 #include "fpfault/fpfault.h"
-#include "readreal.h"
+#include "numeric/decimal.h"
+#include "numeric/readreal.h"
 #include "types.h"
 
 #include <cfenv>
@@ -81,10 +82,10 @@ bool scanint(const char* s, int n, std::uint64_t* out)
 {
 	int i = skipblanks(s, n);
 	bool neg = sign(s, n, &i);
-	if (i >= n || !isdig(s[i]))
+	if (i >= n || !numeric::isdig(s[i]))
 		return false;
 	std::uint64_t x = 0;
-	for (; i < n && isdig(s[i]); i++)
+	for (; i < n && numeric::isdig(s[i]); i++)
 		x = x * 10 + static_cast<std::uint64_t>(s[i] - '0');
 	*out = neg ? 0 - x : x;
 	return true;
@@ -96,11 +97,11 @@ bool scanint(const char* s, int n, std::uint64_t* out)
 bool scanreal(const char* s, int n, double* out)
 {
 	int i = skipblanks(s, n);
-	int len = numlen(s + i, n - i);
+	int len = numeric::numlen(s + i, n - i);
 	if (len == 0)
 		return false;
-	static_assert(VIO_LINE <= READREAL_ROOM);
-	*out = readreal(s + i, len);
+	static_assert(VIO_LINE <= numeric::READREAL_ROOM);
+	*out = numeric::readreal(s + i, len);
 	return true;
 }
 

@@ -1,11 +1,11 @@
 // Type classification (cf), fewest decimals (ndec) and display (vpr).
 #include "types.h"
 #include "valueio.h"
-#include "wide.h"
 
-#include "readreal.h"
+#include "numeric/binary.h"
+#include "numeric/decimal.h"
+#include "numeric/readreal.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -44,13 +44,6 @@ constexpr int EXP_ROOM = 16;
 // notation: at most 17 digits, the point, 'e', a sign and 3 digits.
 constexpr int SHORTEST_ROOM = 32;
 
-// A finite double is m * 2^(field - EXP_SHIFT), where field is its biased
-// exponent and m its significand with the implicit bit (none below the
-// normal range, whose field counts as 1).
-constexpr int MANT_BITS = std::numeric_limits<double>::digits - 1;
-constexpr int EXP_SHIFT = std::numeric_limits<double>::max_exponent - 1 + MANT_BITS;
-// Every integer up to 2^53 is a double.
-constexpr std::uint64_t EXACT_INTS = std::uint64_t{1} << std::numeric_limits<double>::digits;
 // From 2^24 up, neighbouring doubles lie further apart than the tolerance.
 constexpr double BEYOND_TOLERANCE = 0x1p24;
 
@@ -62,10 +55,6 @@ constexpr double SINGLE_OVERFLOW = 0x1.ffffffp127;
 // into the normal range, where the rest of the scale fits.
 constexpr double LIFT = 1e18;
 constexpr int LIFT_DIGITS = 18;
-
-// Powers of ten for the decimal counts ndec tries, exact also as doubles.
-constexpr std::uint64_t POW10[LAST_TRIAL + 1] = {1,      10,      100,      1000,      10000,
-                                                 100000, 1000000, 10000000, 100000000, 1000000000};
 
 bool has(const char* s, char c) { return std::strchr(s, c) != nullptr; }
 bool hasany(const char* s, const char* set) { return std::strpbrk(s, set) != nullptr; }
@@ -102,33 +91,13 @@ int realtext(char* out, int cap, double v, char letter, int prec)
 // Returns -1 for the texts that must be printed and read.
 double fixedback(double a, int i)
 {
-	std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
-	int be = static_cast<int>(bits >> MANT_BITS);
-	std::uint64_t m = bits & ((std::uint64_t{1} << MANT_BITS) - 1);
-	if (be == 0)
-		be = 1; // subnormal: no implicit bit
-	else
-		m |= std::uint64_t{1} << MANT_BITS;
-	int s = EXP_SHIFT - be;
-	if (s <= 0)
+	numeric::fraction f = numeric::frac(a);
+	if (f.s <= 0)
 		return a; // an integer prints and reads back exactly
-	std::uint64_t r = 0;
-	// The product m * 10^i has fewer than 128 bits; shifted by 128 or more
-	// (a below 2^-128 * 2^53) nothing survives even nine decimals.
-	if (s < 128) {
-		wide n = mulwide(m, POW10[i]);
-		wide q = shiftdown(n, s);
-		// Round half to even: the first bit shifted out against the rest.
-		if (bitof(n, s - 1) && (anybelow(n, s - 1) || (q.lo & 1U) != 0)) {
-			q.lo++;
-			if (q.lo == 0)
-				q.hi++;
-		}
-		if (q.hi != 0 || q.lo > EXACT_INTS)
-			return -1;
-		r = q.lo;
-	}
-	return static_cast<double>(r) / static_cast<double>(POW10[i]);
+	numeric::wide q = numeric::roundpow10(f.m, i, f.s);
+	if (q.hi != 0 || q.lo > numeric::EXACT_INTS)
+		return -1;
+	return static_cast<double>(q.lo) / numeric::POW10[i];
 }
 
 // The trial text of ndec: a >= 0 printed with precision i, read back as the
@@ -145,8 +114,8 @@ double readback(double a, char letter, int i)
 	if (n < 0)
 		return std::numeric_limits<double>::quiet_NaN(); // no room: never passes
 	// A text rounded up beyond the largest double reads as an infinity.
-	static_assert(TRIAL_ROOM <= READREAL_ROOM);
-	return readreal(trial, n);
+	static_assert(TRIAL_ROOM <= numeric::READREAL_ROOM);
+	return numeric::readreal(trial, n);
 }
 
 // The first precision worth a trial for the double a with an 'e' or 'g'
@@ -328,7 +297,7 @@ bool parse(const char* fmt, const type& t, conv* c)
 		p++;
 	for (int part = 0; part < 2; part++) {
 		long n = 0;
-		while (isdig(*p) && n <= MAX_FIELD)
+		while (numeric::isdig(*p) && n <= MAX_FIELD)
 			n = n * 10 + (*p++ - '0');
 		if (n > MAX_FIELD)
 			return false;
@@ -375,11 +344,11 @@ void group(text* t, int a, int b)
 		end = static_cast<int>(point - s);
 	} else {
 		end = b;
-		while (end > a && !isdig(s[end - 1]))
+		while (end > a && !numeric::isdig(s[end - 1]))
 			end--;
 	}
 	int start = end;
-	while (start > a && isdig(s[start - 1]))
+	while (start > a && numeric::isdig(s[start - 1]))
 		start--;
 	int ncomma = (end - start - 1) / 3;
 	if (ncomma <= 0)
