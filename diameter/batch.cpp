@@ -188,7 +188,7 @@ bool readings(std::FILE* f, const char* name, bool* outfailed)
 		}
 		double d = 0;
 		double e = 0;
-		if (int fault = diamf(lv, rv, &d, &e)) {
+		if (int fault = diamfault(lv, rv, &d, &e)) {
 			complain(name, number, "floating-point error: ", fpfault::word(fault));
 			ok = false;
 			continue;

@@ -73,9 +73,9 @@ double cosdeg(double a) { return std::cos(static_cast<double>(ext(a) * ext(K2)))
 
 } // namespace
 
-int diamf(double l, double r, double* d, double* e)
+int diamfault(double l, double r, double* d, double* e)
 {
-	fpfault::clear();
+	fpfault::clearfatal();
 
 	// First angle, from R / (2L).
 	long double q1 = quotient(r, l, 0.5L);
@@ -87,10 +87,8 @@ int diamf(double l, double r, double* d, double* e)
 	long double q2 = quotient(r, l, 1.0L);
 	double a2 = angle(q2);
 
-	// t stays at extended precision.
 	long double t = keep(ext(l) * ext(cosdeg(a1)));
 
-	// c2 is a double.
 	double c2 = cosdeg(a2);
 
 	// The denominator in exactly this order, then D rounded to double,
@@ -111,6 +109,6 @@ int diamf(double l, double r, double* d, double* e)
 
 void diam(double l, double r, double* d, double* e)
 {
-	if (int f = diamf(l, r, d, e))
+	if (int f = diamfault(l, r, d, e))
 		fpfault::fail(f);
 }

@@ -10,6 +10,6 @@ void diam(double l, double r, double* d, double* e);
 // The same computation, which returns at the first floating-point fault
 // with its number (fpfault.h) instead of ending the process, and stores
 // nothing then; 0 after storing d and e.
-int diamf(double l, double r, double* d, double* e);
+int diamfault(double l, double r, double* d, double* e);
 
 #endif

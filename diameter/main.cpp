@@ -9,6 +9,7 @@
 #include "reading.h"
 #include "scrinit.h"
 #include "valueio/valueio.h"
+#include "warn.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -54,8 +55,7 @@ const char HELP[] = "Usage: diameter                  ask for the two readings\n
 		std::exit(status);
 	if (errno == EPIPE)
 		std::exit(1);
-	std::fprintf(stderr, "diameter: cannot write the results: %s\n", std::strerror(errno));
-	std::exit(1);
+	die(1, "cannot write the results: %s", std::strerror(errno));
 }
 
 // A usage error: one line naming the problem, with the argument at fault
@@ -63,10 +63,8 @@ const char HELP[] = "Usage: diameter                  ask for the two readings\n
 [[noreturn]] void usage(const char* problem, const char* arg = nullptr)
 {
 	if (arg)
-		std::fprintf(stderr, "diameter: %s '%s'; try 'diameter --help'\n", problem, arg);
-	else
-		std::fprintf(stderr, "diameter: %s; try 'diameter --help'\n", problem);
-	std::exit(2);
+		die(2, "%s '%s'; try 'diameter --help'", problem, arg);
+	die(2, "%s; try 'diameter --help'", problem);
 }
 
 void results(double d, double e)
@@ -104,7 +102,11 @@ double operand(const char* text, const char* problem)
 // "-4" and "-.5" are numbers; "-" alone is an operand too.
 bool isoption(const char* a) { return a[0] == '-' && a[1] != '\0' && a[1] != '.' && !(a[1] >= '0' && a[1] <= '9'); }
 
-bool is(const char* a, const char* s, const char* l) { return std::strcmp(a, s) == 0 || std::strcmp(a, l) == 0; }
+// Whether a names the option by its short or its long form.
+bool names(const char* a, const char* shortform, const char* longform)
+{
+	return std::strcmp(a, shortform) == 0 || std::strcmp(a, longform) == 0;
+}
 
 } // namespace
 
@@ -125,12 +127,12 @@ int main(int argc, char** argv)
 			argv[1 + n++] = a;
 		} else if (std::strcmp(a, "--") == 0) {
 			options = false;
-		} else if (is(a, "-b", "--batch")) {
+		} else if (names(a, "-b", "--batch")) {
 			many = true;
-		} else if (is(a, "-h", "--help")) {
+		} else if (names(a, "-h", "--help")) {
 			std::fputs(HELP, stdout);
 			finish(0);
-		} else if (is(a, "-V", "--version")) {
+		} else if (names(a, "-V", "--version")) {
 			std::puts("diameter " DIAMETER_VERSION);
 			finish(0);
 		} else {

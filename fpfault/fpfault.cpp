@@ -57,7 +57,7 @@ const fault* bynumber(int n)
 
 } // namespace
 
-void clear()
+void clearfatal()
 {
 	if (std::fetestexcept(FATAL))
 		std::feclearexcept(FE_ALL_EXCEPT);

@@ -4,7 +4,7 @@
 // traps stay off, so code that is allowed to raise flags (formatting a value
 // that is not finite, say) never stops the program.
 //
-// Usage: clear(), compute one step through keep(), check(); or, where a
+// Usage: clearfatal(), compute one step through keep(), check(); or, where a
 // fault must not end the process, raised() in place of check().
 #ifndef FPFAULT_FPFAULT_H
 #define FPFAULT_FPFAULT_H
@@ -20,7 +20,7 @@ enum : int {
 
 // Clear the exception flags if a fatal one is raised; otherwise leave them
 // as they are, since only the fatal ones are ever tested.
-void clear();
+void clearfatal();
 
 // The number of the fault whose flag is raised, 0 when none is.  When
 // several are raised at once the lowest fault number wins.

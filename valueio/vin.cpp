@@ -161,7 +161,7 @@ bool scan(const type& t, const char* line, int n, value* v)
 		}
 		// Read as a double, then rounded to a single, where a finite
 		// number beyond single range overflows.
-		fpfault::clear();
+		fpfault::clearfatal();
 		v->f = fpfault::keep(static_cast<float>(d));
 		fpfault::check();
 		return true;
@@ -177,13 +177,11 @@ bool scan(const type& t, const char* line, int n, value* v)
 
 void vin(const char* prompt, void* var, const char* fmt, double def, const char* unit)
 {
-	// The opening of the prompt.
+	// The opening goes out first: a misused format's "cf ERROR" follows it.
 	std::printf("%s [", prompt);
-	// The type; the closing part of the prompt is printed below.
 	const type* t = typerow(cf(fmt));
 	char line[VIO_LINE];
 	int n;
-	// Misuse: nothing is read.
 	if (!t) {
 		std::fputs("VIN ERROR\n", stdout);
 		return;

@@ -1,4 +1,5 @@
 // Type classification (cf), fewest decimals (ndec) and display (vpr).
+#include "textbuf.h"
 #include "types.h"
 #include "valueio.h"
 
@@ -138,23 +139,23 @@ int firsttrial(double a, char letter)
 }
 
 // x held at the precision of a real type: rounded to single for a single.
-double hold(double x, bool single) { return single ? static_cast<double>(static_cast<float>(x)) : x; }
+double hold(double x, bool issingle) { return issingle ? static_cast<double>(static_cast<float>(x)) : x; }
 
 // The fewest decimals with which v prints by the letter and reads back
 // within the tolerance; a single is judged at single precision.
-int fewest(double v, char letter, bool single)
+int fewest(double v, char letter, bool issingle)
 {
 	// An infinity or a NaN never reads back within any distance.
 	if (!std::isfinite(v))
 		return NONE_PASSES;
 	// The sign plays no part in the distance.
 	double a = std::fabs(v);
-	int first = single ? 0 : firsttrial(a, letter);
+	int first = issingle ? 0 : firsttrial(a, letter);
 	for (int i = first; i <= LAST_TRIAL; i++) {
 		double back = readback(a, letter, i);
 		// A read-back that rounds to a single infinity never passes; it is
 		// not rounded, which would raise the overflow flag.
-		if (single)
+		if (issingle)
 			back = back < SINGLE_OVERFLOW ? hold(back, true) : HUGE_VAL;
 		if (std::fabs(back - a) < TOLERANCE)
 			return i;
@@ -163,9 +164,9 @@ int fewest(double v, char letter, bool single)
 }
 
 // The real at value: a single, widened, or a double.
-double realof(bool single, const void* value)
+double realof(bool issingle, const void* value)
 {
-	return single ? static_cast<double>(*static_cast<const float*>(value)) : *static_cast<const double*>(value);
+	return issingle ? static_cast<double>(*static_cast<const float*>(value)) : *static_cast<const double*>(value);
 }
 
 // A character or an integer at its type's width, widened with its sign or
@@ -192,36 +193,9 @@ long intof(const type& t, const void* value)
 	}
 }
 
-// Bounded text under construction; ok turns false at the first piece that
-// does not fit, and the text is then never printed.
-struct text {
-	char* s;
-	int len;
-	int cap;
-	bool ok;
-};
-
-void put(text* t, const char* s, int n)
-{
-	if (!t->ok || n < 0 || n >= t->cap - t->len) {
-		t->ok = false;
-		return;
-	}
-	std::memcpy(t->s + t->len, s, static_cast<std::size_t>(n));
-	t->len += n;
-	t->s[t->len] = '\0';
-}
-
-// Take n characters that were printed into t->s, or -1 for a failed print.
-void took(text* t, int n)
-{
-	t->ok = t->ok && n >= 0 && n < t->cap;
-	t->len = t->ok ? n : 0;
-}
-
 // Literal text of a format, "%%" printing as one '%'.  The caller has
 // checked that no other '%' is in it.
-void putlit(text* t, const char* s, const char* end)
+void putlit(textbuf* t, const char* s, const char* end)
 {
 	for (; s < end; s++) {
 		put(t, s, 1);
@@ -335,7 +309,7 @@ void mkconv(char* out, const conv* c)
 }
 
 // Insert commas between the integer digits of the number at t->s[a, b).
-void group(text* t, int a, int b)
+void group(textbuf* t, int a, int b)
 {
 	char* s = t->s;
 	const char* point = static_cast<const char*>(std::memchr(s + a, '.', static_cast<std::size_t>(b - a)));
@@ -374,7 +348,7 @@ void group(text* t, int a, int b)
 // multiple of 3.  Zero gives a zero mantissa with exponent 0.  The mantissa
 // is held at v's own precision after every step, so a single is scaled at
 // single precision.
-void eng(double v, bool single, double* m, int* e)
+void eng(double v, bool issingle, double* m, int* e)
 {
 	if (v == 0) {
 		*m = 0;
@@ -389,9 +363,9 @@ void eng(double v, bool single, double* m, int* e)
 		a *= LIFT;
 		k -= LIFT_DIGITS;
 	}
-	*m = hold(a * std::pow(10.0, k), single);
+	*m = hold(a * std::pow(10.0, k), issingle);
 	while (!(std::abs(*e) % 3 == 0 && *m >= 1)) {
-		*m = hold(*m * 10, single);
+		*m = hold(*m * 10, issingle);
 		*e -= 1;
 	}
 	if (v < 0)
@@ -400,26 +374,26 @@ void eng(double v, bool single, double* m, int* e)
 
 // The text of a real into b: its plain notation, replaced by engineering
 // notation when the printed number carries an exponent, then grouped.
-bool realbody(const type& t, const conv* c, const void* value, text* b)
+bool realbody(const type& t, const conv* c, const void* value, textbuf* b)
 {
-	bool sgl = single(t);
-	double v = realof(sgl, value);
+	bool issingle = single(t);
+	double v = realof(issingle, value);
 	if (c->fewest) {
 		// A finite number printed by 'e' or 'E' carries an exponent
 		// whatever its decimals, so any count serves and ndec is spared.
 		bool alwaysexp = (c->letter == 'e' || c->letter == 'E') && std::isfinite(v);
-		took(b, realtext(b->s, b->cap, v, c->letter, alwaysexp ? 0 : fewest(v, c->letter, sgl)));
+		printed(b, realtext(b->s, b->cap, v, c->letter, alwaysexp ? 0 : fewest(v, c->letter, issingle)));
 	} else {
 		char cv[CONV_ROOM];
 		mkconv(cv, c);
-		took(b, std::snprintf(b->s, static_cast<std::size_t>(b->cap), cv, v));
+		printed(b, std::snprintf(b->s, static_cast<std::size_t>(b->cap), cv, v));
 	}
 	int digits = b->len; // where the number's own digits end
 	if (b->ok && std::strpbrk(b->s, "eE")) {
 		double m;
 		int e;
-		eng(v, sgl, &m, &e);
-		took(b, realtext(b->s, b->cap, m, 'f', fewest(m, 'f', sgl)));
+		eng(v, issingle, &m, &e);
+		printed(b, realtext(b->s, b->cap, m, 'f', fewest(m, 'f', issingle)));
 		digits = b->len;
 		char exp[EXP_ROOM] = " E";
 		std::to_chars_result r = std::to_chars(exp + 2, exp + sizeof exp, e);
@@ -431,21 +405,21 @@ bool realbody(const type& t, const conv* c, const void* value, text* b)
 }
 
 // The text of a character or an integer into b, grouped where its type is.
-bool intbody(const type& t, const conv* c, const void* value, text* b)
+bool intbody(const type& t, const conv* c, const void* value, textbuf* b)
 {
 	char cv[CONV_ROOM];
 	mkconv(cv, c);
 	long v = intof(t, value);
 	auto cap = static_cast<std::size_t>(b->cap);
-	took(b, t.aslong ? std::snprintf(b->s, cap, cv, v) : std::snprintf(b->s, cap, cv, static_cast<int>(v)));
+	printed(b, t.aslong ? std::snprintf(b->s, cap, cv, v) : std::snprintf(b->s, cap, cv, static_cast<int>(v)));
 	if (b->ok && t.grouped)
 		group(b, 0, b->len);
 	return b->ok;
 }
 
-// The first n characters of s show by the conversion: a precision shows
-// at most that many.
-int shown(const conv* c, const char* s)
+// How many of the first characters of s show by the conversion: a
+// precision shows at most that many.
+int nshown(const conv* c, const char* s)
 {
 	const char* dot = static_cast<const char*>(std::memchr(c->head, '.', static_cast<std::size_t>(c->nhead)));
 	return static_cast<int>(dot ? ::strnlen(s, static_cast<std::size_t>(std::atoi(dot + 1))) : std::strlen(s));
@@ -461,8 +435,8 @@ bool frame(const char* label, const conv* c, const char* s, int n, const char* c
 {
 	char prebuf[VIO_FMT_ROOM] = "";
 	char postbuf[VIO_FMT_ROOM] = "";
-	text pre = {prebuf, 0, VIO_FMT_ROOM, true};
-	text post = {postbuf, 0, VIO_FMT_ROOM, true};
+	textbuf pre = {prebuf, 0, VIO_FMT_ROOM, true};
+	textbuf post = {postbuf, 0, VIO_FMT_ROOM, true};
 	putlit(&pre, c->pre, c->preend);
 	putlit(&post, c->post, c->post + std::strlen(c->post));
 	if (!cv) {
@@ -522,8 +496,8 @@ int ndec(const void* value, const char* fmt)
 	const type* t = typerow(cf(fmt));
 	const char* letter = std::strpbrk(fmt, REAL_LETTERS);
 	// A single is read as one, every other value as a double.
-	bool sgl = t && single(*t);
-	return fewest(realof(sgl, value), letter ? *letter : 'f', sgl);
+	bool issingle = t && single(*t);
+	return fewest(realof(issingle, value), letter ? *letter : 'f', issingle);
 }
 
 void vpr(const char* label, const void* value, const char* fmt)
@@ -535,10 +509,10 @@ void vpr(const char* label, const void* value, const char* fmt)
 		const char* s = static_cast<const char*>(value);
 		char cv[CONV_ROOM];
 		mkconv(cv, &c);
-		ok = frame(label, &c, s, shown(&c, s), cv);
+		ok = frame(label, &c, s, nshown(&c, s), cv);
 	} else if (ok) {
 		char disp[DISP_ROOM];
-		text b = {disp, 0, DISP_ROOM, true};
+		textbuf b = {disp, 0, DISP_ROOM, true};
 		ok = t->form == kind::real ? realbody(*t, &c, value, &b) : intbody(*t, &c, value, &b);
 		ok = ok && frame(label, &c, disp, b.len, nullptr);
 	}
