@@ -26,7 +26,7 @@ WORD saved = 0;
 void clear(HANDLE h, const CONSOLE_SCREEN_BUFFER_INFO& info, WORD attr)
 {
 	const SMALL_RECT& w = info.srWindow;
-	DWORD width = static_cast<DWORD>(w.Right - w.Left + 1);
+	auto width = static_cast<DWORD>(w.Right - w.Left) + 1;
 	for (SHORT y = w.Top; y <= w.Bottom; y++) {
 		COORD at = {w.Left, y};
 		DWORD done = 0;

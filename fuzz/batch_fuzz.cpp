@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 		for (const char* reason : REASONS)
 			known = known || m.substr(colon + 2) == reason;
 		if (number <= last || static_cast<std::size_t>(number) > lines || !known)
-			harness::fail("a message with a wrong line or reason", ctx + "\nmessage " + m);
+			harness::fail("a message with a wrong line or reason",
+			              std::string(ctx).append("\nmessage ").append(m));
 		last = number;
 	}
 	return 0;

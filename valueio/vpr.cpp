@@ -373,7 +373,8 @@ void eng(double v, bool issingle, double* m, int* e)
 }
 
 // The text of a real into b: its plain notation, replaced by engineering
-// notation when the printed number carries an exponent, then grouped.
+// notation when the printed number carries an exponent, then grouped where
+// its type is.
 bool realbody(const type& t, const conv* c, const void* value, textbuf* b)
 {
 	bool issingle = single(t);
@@ -399,7 +400,7 @@ bool realbody(const type& t, const conv* c, const void* value, textbuf* b)
 		std::to_chars_result r = std::to_chars(exp + 2, exp + sizeof exp, e);
 		put(b, exp, static_cast<int>(r.ptr - exp));
 	}
-	if (b->ok)
+	if (b->ok && t.grouped)
 		group(b, 0, digits);
 	return b->ok;
 }
