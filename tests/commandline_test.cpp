@@ -2,6 +2,7 @@
 // the operands, many readings from files and standard input, --help and
 // --version, and the usage errors, each with its whole output, error output
 // and exit status.
+#include "dialogue.h"
 #include "spawn.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,6 @@ namespace {
 
 const char* const BIN = DIAMETER_BIN;
 
-std::string report(const char* number, const char* word)
-{
-	return std::string("\r\nrun-time error M61") + number + ": MATH\r\n- floating-point error: " + word + "\r\n";
-}
-
-std::string results(const char* d, const char* e)
-{
-	return std::string("Diameter = ") + d + "\nDiameter - stick = " + e + "\n";
-}
-
 std::string usage(const std::string& problem) { return "diameter: " + problem + "; try 'diameter --help'\n"; }
 
 struct formcase {
@@ -37,26 +28,8 @@ struct formcase {
 	int status;
 };
 
-// Text as the program writes it to a file or a pipe: on Windows the C
-// library writes "\r\n" for every "\n" of its text streams.  The fault
-// report is written as it stands, so its "\r\n" stays as it is.
-std::string written(const std::string& s)
-{
-#ifdef _WIN32
-	std::string t;
-	for (std::size_t i = 0; i < s.size(); i++) {
-		if (s[i] == '\n' && (i == 0 || s[i - 1] != '\r'))
-			t += '\r';
-		t += s[i];
-	}
-	return t;
-#else
-	return s;
-#endif
-}
-
 // The output read back as lines ending in "\n" alone.
-std::string unwritten(const std::string& s)
+std::string uneol(const std::string& s)
 {
 	std::string t;
 	for (std::size_t i = 0; i < s.size(); i++)
@@ -68,8 +41,8 @@ std::string unwritten(const std::string& s)
 void check(const formcase& c)
 {
 	ran r = spawn(BIN, c.args, c.input);
-	EXPECT_EQ(r.out, written(c.out)) << c.name;
-	EXPECT_EQ(r.err, written(c.err)) << c.name;
+	EXPECT_EQ(r.out, eol(c.out)) << c.name;
+	EXPECT_EQ(r.err, eol(c.err)) << c.name;
 	EXPECT_EQ(r.status, c.status) << c.name;
 }
 
@@ -122,13 +95,13 @@ TEST(CommandLine, Forms)
 	ASSERT_EQ(help.rfind("Usage: diameter", 0), 0u) << help;
 	const formcase cases[] = {
 		// One reading: the two result lines, nothing read from standard input.
-		{"one reading", {"25.4", "0.5"}, "9\n9\n", results("25.401231", "0.001231"), "", 0},
-		{"the defaults' values", {"4", "0.2"}, "", results("4.001252", "0.001252"), "", 0},
-		{"negative operands", {"-4", "-0.2"}, "", results("-4.001252", "-0.001252"), "", 0},
-		{"after --", {"--", "-4", "0.2"}, "", results("-4.001252", "-0.001252"), "", 0},
-		{"a point first", {"-.5", "+.25"}, "", results("-0.518881", "-0.018881"), "", 0},
-		{"an exponent", {"2.54e1", "5E-1"}, "", results("25.401231", "0.001231"), "", 0},
-		{"too large for a double", {"4", "1e999"}, "", results("0.000000", "-4.000000"), "", 0},
+		{"one reading", {"25.4", "0.5"}, "9\n9\n", resultlines("25.401231", "0.001231"), "", 0},
+		{"the defaults' values", {"4", "0.2"}, "", resultlines("4.001252", "0.001252"), "", 0},
+		{"negative operands", {"-4", "-0.2"}, "", resultlines("-4.001252", "-0.001252"), "", 0},
+		{"after --", {"--", "-4", "0.2"}, "", resultlines("-4.001252", "-0.001252"), "", 0},
+		{"a point first", {"-.5", "+.25"}, "", resultlines("-0.518881", "-0.018881"), "", 0},
+		{"an exponent", {"2.54e1", "5E-1"}, "", resultlines("25.401231", "0.001231"), "", 0},
+		{"too large for a double", {"4", "1e999"}, "", resultlines("0.000000", "-4.000000"), "", 0},
 		{"a fault", {"0", "0.2"}, "", "", divzero, 131},
 		{"invalid", {"0", "0"}, "", "", report("01", "invalid"), 129},
 		{"overflow", {"1.5e308", "1.5e308"}, "", "", report("04", "overflow"), 132},
@@ -285,7 +258,7 @@ TEST_F(Batch, SameDigitsAsOneReading)
 		lines.append(rd[0]).append(" ").append(rd[1]).append("\n");
 		ran one = spawn(BIN, std::vector<std::string>{rd[0], rd[1]}, "");
 		ASSERT_EQ(one.status, 0) << rd[0] << " " << rd[1];
-		std::string out = unwritten(one.out);
+		std::string out = uneol(one.out);
 		std::size_t nl = out.find('\n');
 		std::string d = out.substr(11, nl - 11);
 		std::string e = out.substr(nl + 20, out.size() - nl - 21);
@@ -293,7 +266,7 @@ TEST_F(Batch, SameDigitsAsOneReading)
 			"\n");
 	}
 	ran many = spawn(BIN, std::vector<std::string>{"-b", file("readings.txt", lines)}, "");
-	EXPECT_EQ(many.out, written(want));
+	EXPECT_EQ(many.out, eol(want));
 	EXPECT_EQ(many.err, "");
 	EXPECT_EQ(many.status, 0);
 }

@@ -1,6 +1,8 @@
 // The program's failure paths through the real binary: output that cannot be
 // written, a reader that went away, input that is closed or unreadable, and
 // input far larger than an answer, each run bounded in time.
+#include "dialogue.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,21 +22,8 @@ namespace {
 
 const char* const BIN = DIAMETER_BIN;
 
-const std::string DEFAULTS = "DIAMETER MEASUREMENT\n"
-			     "\n"
-			     "Measured stick/caliper distance [4] ? "
-			     "Rattle distance [0.2] ? "
-			     "\n"
-			     "Diameter = 4.001252\n"
-			     "Diameter - stick = 0.001252\n";
-
-const std::string TYPED = "DIAMETER MEASUREMENT\n"
-			  "\n"
-			  "Measured stick/caliper distance [4] ? "
-			  "Rattle distance [0.2] ? "
-			  "\n"
-			  "Diameter = 25.401231\n"
-			  "Diameter - stick = 0.001231\n";
+const std::string DEFAULTS = DIALOGUE + resultlines("4.001252", "0.001252");
+const std::string TYPED = DIALOGUE + resultlines("25.401231", "0.001231");
 
 // Longest a run may take before it is killed and counted as hung.
 constexpr int DEADLINE_MS = 30000;
@@ -382,7 +371,7 @@ TEST(Failure, OneStreamKeepsTheOrder)
 				    "\n"
 				    "Measured stick/caliper distance [4] ? "
 				    "Rattle distance [0.2] ? ";
-	const std::string divzero = "\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by 0\r\n";
+	const std::string divzero = report("03", "divide by 0");
 	const std::string r2 = "4\t0.2\t4.001252\t0.001252\n";
 	struct ordercase {
 		const char* what;

@@ -5,6 +5,8 @@
 // when it continues, under a shell with job control; no control byte at all
 // when standard output is redirected; and no heap allocation of the
 // program's own in a whole run.
+#include "dialogue.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -40,21 +42,13 @@ const std::string COLOURS = "\033[93;42m";
 const std::string CLEAR = "\033[2J\033[H";
 const std::string RESET = "\033[0m";
 
-const std::string PROMPT1 = "Measured stick/caliper distance [4] ? ";
-const std::string PROMPT2 = "Rattle distance [0.2] ? ";
-const std::string TITLE = "DIAMETER MEASUREMENT\n\n";
-const std::string RESULTS_DEFAULTS = "Diameter = 4.001252\nDiameter - stick = 0.001252\n";
-const std::string RESULTS_TYPED = "Diameter = 25.401231\nDiameter - stick = 0.001231\n";
+const std::string RESULTS_DEFAULTS = resultlines("4.001252", "0.001252");
+const std::string RESULTS_TYPED = resultlines("25.401231", "0.001231");
 
 // The environments: the program is given nothing else.
 const std::vector<std::string> XTERM = {"TERM=xterm"};
 const std::vector<std::string> DUMB = {"TERM=dumb"};
 const std::vector<std::string> NO_COLOUR = {"TERM=xterm", "NO_COLOR=1"};
-
-std::string report(const char* number, const char* word)
-{
-	return std::string("\r\nrun-time error M61") + number + ": MATH\r\n- floating-point error: " + word + "\r\n";
-}
 
 // Text as the terminal shows it: output processing turns every line feed
 // into a carriage return and a line feed, the program's own "\r\n" too.
