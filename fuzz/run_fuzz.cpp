@@ -4,21 +4,13 @@
 // dialogue with the two result lines and status 0, or the dialogue up to the
 // empty line, one of the three fault reports and its status.
 #include "harness.h"
+#include "tests/dialogue.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 namespace {
-
-const std::string DIALOGUE = "DIAMETER MEASUREMENT\n\n"
-			     "Measured stick/caliper distance [4] ? "
-			     "Rattle distance [0.2] ? \n";
-
-std::string report(const char* number, const char* word)
-{
-	return std::string("\r\nrun-time error M61") + number + ": MATH\r\n- floating-point error: " + word + "\r\n";
-}
 
 bool results(const std::string& out)
 {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
@@ -167,8 +168,16 @@ TEST(Failure, OutputThatCannotBeWrittenIsReported)
 {
 	// Full at the first write: one line on the error output, and failure.
 	const formrun runs[] = {
-		{{}, "\n\n"},        {{}, "25.4\n0.5\n"},        {{}, ""},         {{"25.4", "0.5"}, ""},
-		{{"-b"}, "4 0.2\n"}, {{"-b"}, readings(100000)}, {{"--help"}, ""},
+		{{}, "\n\n"},
+		{{}, "25.4\n0.5\n"},
+		{{}, ""},
+		{{"25.4", "0.5"}, ""},
+		{{"-b"}, "4 0.2\n"},
+		{{"-b"}, readings(100000)},
+		{{"--help"}, ""},
+		// The batch stops at the first result it cannot write: the bad
+		// line after that gives no message of its own.
+		{{"-b"}, readings(2000) + "x 0.2\n"},
 	};
 	for (const formrun& r : runs) {
 		std::string what = r.args.empty() ? "the dialogue" : r.args[0];
@@ -392,19 +401,51 @@ TEST(Failure, OneStreamKeepsTheOrder)
 	         1},
 	};
 	for (const ordercase& c : cases) {
-		int p[2];
-		ASSERT_EQ(::pipe(p), 0);
+		// Both streams on one file, which holds any amount: the writes
+		// share its offset, so it keeps their order.
+		int both = memfile("");
 		int in = memfile(c.input);
-		outcome o = run(in, p[1], false, p[1], c.args);
-		::close(p[1]);
+		outcome o = run(in, both, false, both, c.args);
 		::close(in);
-		std::string both;
-		char buf[4096];
-		for (ssize_t n; (n = ::read(p[0], buf, sizeof buf)) > 0;)
-			both.append(buf, static_cast<std::size_t>(n));
-		::close(p[0]);
+		std::string got = contents(both);
+		::close(both);
 		ASSERT_FALSE(o.timedout) << c.what;
-		EXPECT_EQ(both, c.both) << c.what;
+		EXPECT_EQ(got, c.both) << c.what;
 		EXPECT_EQ(o.status, c.status) << c.what;
 	}
+}
+
+// A batch of more files than the process may hold open at once: each is
+// closed once read.
+TEST(Failure, ManyFilesInABatch)
+{
+#ifdef DIAMETER_EMULATOR
+	GTEST_SKIP() << "the emulator's own descriptors count against the limit";
+#else
+	std::vector<std::string> args = {"-b"};
+	for (int i = 0; i < 40; i++) {
+		args.push_back(testing::TempDir() + "many." + std::to_string(::getpid()) + "." + std::to_string(i));
+		std::FILE* f = std::fopen(args.back().c_str(), "w");
+		ASSERT_NE(f, nullptr);
+		std::fputs("4 0.2\n", f);
+		std::fclose(f);
+	}
+	int in = memfile("");
+	rlimit old{};
+	ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+	rlimit few = old;
+	few.rlim_cur = 32;
+	ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+	outcome o = run(in, -1, false, -1, args);
+	::setrlimit(RLIMIT_NOFILE, &old);
+	::close(in);
+	for (std::size_t i = 1; i < args.size(); i++)
+		std::remove(args[i].c_str());
+	std::string want;
+	for (int i = 0; i < 40; i++)
+		want += "4\t0.2\t4.001252\t0.001252\n";
+	EXPECT_EQ(o.out, want);
+	EXPECT_EQ(o.err, "");
+	EXPECT_EQ(o.status, 0);
+#endif
 }

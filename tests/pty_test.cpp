@@ -432,10 +432,14 @@ TEST(Terminal, SignalAtPrompt)
 		{"SIGALRM", XTERM, {}, &PROMPT1, SIGALRM, nullptr, paint + tty(first) + RESET},
 		{"SIGVTALRM", XTERM, {}, &PROMPT1, SIGVTALRM, nullptr, paint + tty(first) + RESET},
 		{"SIGXCPU", XTERM, {}, &PROMPT1, SIGXCPU, nullptr, paint + tty(first) + RESET},
+		{"SIGXFSZ", XTERM, {}, &PROMPT1, SIGXFSZ, nullptr, paint + tty(first) + RESET},
+		{"SIGPROF", XTERM, {}, &PROMPT1, SIGPROF, nullptr, paint + tty(first) + RESET},
 		{"SIGABRT", XTERM, {}, &PROMPT1, SIGABRT, nullptr, paint + tty(first) + RESET},
 		// A closed pipe still ends the program quietly, by SIGPIPE.
 		{"SIGPIPE", XTERM, {}, &PROMPT1, SIGPIPE, nullptr, paint + tty(first) + RESET},
 		{"a real-time signal", XTERM, {}, &PROMPT1, SIGRTMIN + 1, nullptr, paint + tty(first) + RESET},
+		{"the first real-time signal", XTERM, {}, &PROMPT1, SIGRTMIN, nullptr, paint + tty(first) + RESET},
+		{"the last real-time signal", XTERM, {}, &PROMPT1, SIGRTMAX, nullptr, paint + tty(first) + RESET},
 		// Nothing was set, so nothing is reset.
 		{"dumb ^C", DUMB, {}, &PROMPT1, SIGINT, "\003", tty(first) + "^C"},
 		{"dumb SIGUSR1", DUMB, {}, &PROMPT1, SIGUSR1, nullptr, tty(first)},
@@ -795,6 +799,22 @@ TEST(Terminal, RedirectedOutputHasNoControlBytes)
 		EXPECT_EQ(s.piped.find('\033'), std::string::npos);
 		EXPECT_EQ(s.screen.find('\033'), std::string::npos);
 	}
+}
+
+// Standard input named twice in a batch, on a terminal: the end of input
+// typed after the first readings ends that one, and the second reads on.
+TEST(Terminal, BatchReadsTheTerminalTwice)
+{
+	session s;
+	wiring w;
+	w.args = {"-b", "-", "-"};
+	w.outpipe = true;
+	ASSERT_TRUE(start(s, w));
+	type(s, "4 0.2\n\004");
+	type(s, "25.4 0.5\n\004");
+	ASSERT_TRUE(finish(s));
+	EXPECT_EQ(s.piped, "4\t0.2\t4.001252\t0.001252\n25.4\t0.5\t25.401231\t0.001231\n");
+	EXPECT_EQ(status(s.st), exitwith(0));
 }
 
 #ifdef ALLOCCOUNT_LIB

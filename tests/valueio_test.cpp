@@ -478,6 +478,24 @@ TEST(Vpr, MisuseIsReportedAndNothingElseShown)
 	EXPECT_EQ(shown("label", of(1.0), "x"), "cf ERROR\nvpr ERROR\n");
 }
 
+// The edges of the display room (512 with the terminator): a field as wide
+// as the room is taken, one wider is refused; the display text with its
+// commas and literal text must leave room for the terminator.
+TEST(Vpr, DisplayRoomEdges)
+{
+	const std::string pad(600, ' ');
+	auto padded = [&](std::size_t width, const std::string& s) { return pad.substr(0, width - s.size()) + s; };
+	EXPECT_EQ(shown(text("abc"), "%512s"), padded(512, "abc"));
+	EXPECT_EQ(shown(text("abc"), "%513s"), "vpr ERROR\n");
+	EXPECT_EQ(shown(of(std::int16_t{1}), "%511d"), padded(511, "1"));
+	EXPECT_EQ(shown(of(std::int16_t{1}), "%512d"), "vpr ERROR\n");
+	EXPECT_EQ(shown(of(std::int16_t{1}), "%510d|"), padded(510, "1") + "|");
+	EXPECT_EQ(shown(of(std::int16_t{1}), "%511d|"), "vpr ERROR\n");
+	// The commas come on top of the printed width.
+	EXPECT_EQ(shown(of(std::int16_t{1234}), "%510d"), padded(511, "1,234"));
+	EXPECT_EQ(shown(of(std::int16_t{1234}), "%511d"), "vpr ERROR\n");
+}
+
 // Conversions written long but within the working room: repeated flags,
 // zeros before a width or precision.  Each once lost its letter when the
 // conversion was rebuilt.
