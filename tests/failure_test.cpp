@@ -2,6 +2,7 @@
 // written, a reader that went away, input that is closed or unreadable, and
 // input far larger than an answer, each run bounded in time.
 #include "dialogue.h"
+#include "spawn.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <spawn.h>
 #include <string>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -28,15 +27,6 @@ const std::string TYPED = DIALOGUE + resultlines("25.401231", "0.001231");
 
 // Longest a run may take before it is killed and counted as hung.
 constexpr int DEADLINE_MS = 30000;
-
-struct outcome {
-	bool exited = false;
-	int status = -1; // exit status, or the signal that ended the process
-	bool timedout = false;
-	long maxrss_kb = 0;
-	std::string out; // captured only when the run's stdout is ours
-	std::string err;
-};
 
 int memfile(const std::string& contents)
 {
@@ -61,89 +51,30 @@ std::string contents(int fd)
 	return s;
 }
 
-long long nowms()
-{
-	timespec t;
-	::clock_gettime(CLOCK_MONOTONIC, &t);
-	return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
 // Run the program with the given standard input (-1: closed), standard
-// output and error output (-1: captured) and arguments.  sigpipe_default
-// gives the child the default SIGPIPE action; otherwise it inherits this
-// process's, which ignores it.
-outcome run(int in, int out = -1, bool sigpipe_default = false, int err = -1, const std::vector<std::string>& args = {})
+// output and error output (PIPED: captured) and arguments, bounded in time.
+// sigpipe_default gives the child the default SIGPIPE action; otherwise it
+// inherits this process's, which ignores it.
+ran run(int in, int out = PIPED, bool sigpipe_default = false, int err = PIPED,
+        const std::vector<std::string>& args = {})
 {
-	std::signal(SIGPIPE, SIG_IGN);
-	int capout = out < 0 ? memfile("") : -1;
-	int caperr = err < 0 ? memfile("") : -1;
-	posix_spawn_file_actions_t fa;
-	posix_spawn_file_actions_init(&fa);
-	if (in < 0)
-		posix_spawn_file_actions_addclose(&fa, 0);
-	else
-		posix_spawn_file_actions_adddup2(&fa, in, 0);
-	posix_spawn_file_actions_adddup2(&fa, out < 0 ? capout : out, 1);
-	posix_spawn_file_actions_adddup2(&fa, err < 0 ? caperr : err, 2);
-	for (int fd : {in, out, err, capout, caperr})
-		if (fd > 2)
-			posix_spawn_file_actions_addclose(&fa, fd);
-	posix_spawnattr_t at;
-	posix_spawnattr_init(&at);
-	if (sigpipe_default) {
-		sigset_t s;
-		sigemptyset(&s);
-		sigaddset(&s, SIGPIPE);
-		posix_spawnattr_setsigdefault(&at, &s);
-		posix_spawnattr_setflags(&at, POSIX_SPAWN_SETSIGDEF);
-	}
-	std::vector<char*> argv;
-#ifdef DIAMETER_EMULATOR
-	// A foreign binary starts through its emulator.
-	argv.push_back(const_cast<char*>(DIAMETER_EMULATOR));
-#endif
-	argv.push_back(const_cast<char*>(BIN));
-	for (const std::string& a : args)
-		argv.push_back(const_cast<char*>(a.c_str()));
-	argv.push_back(nullptr);
-	pid_t pid;
-	outcome o;
-	int rc = posix_spawn(&pid, argv[0], &fa, &at, argv.data(), environ);
-	posix_spawn_file_actions_destroy(&fa);
-	posix_spawnattr_destroy(&at);
-	if (rc != 0) {
-		ADD_FAILURE() << "cannot start " << BIN << ": " << std::strerror(rc);
-		return o;
-	}
-	int st = 0;
-	rusage ru{};
-	long long until = nowms() + DEADLINE_MS;
-	while (::wait4(pid, &st, WNOHANG, &ru) == 0) {
-		if (nowms() > until) {
-			o.timedout = true;
-			::kill(pid, SIGKILL);
-			::wait4(pid, &st, 0, &ru);
-			break;
-		}
-		::usleep(2000);
-	}
-	o.exited = WIFEXITED(st);
-	o.status = o.exited ? WEXITSTATUS(st) : WTERMSIG(st);
-	o.maxrss_kb = ru.ru_maxrss;
-	if (capout >= 0)
-		o.out = contents(capout);
-	if (caperr >= 0)
-		o.err = contents(caperr);
-	for (int fd : {capout, caperr})
-		if (fd >= 0)
-			::close(fd);
-	return o;
+	spawnopts o;
+	o.args = args;
+	o.in = in < 0 ? CLOSED : in;
+	o.out = out;
+	o.err = err;
+	o.sigpipe_default = sigpipe_default;
+	o.deadline_ms = DEADLINE_MS;
+	ran r = runchild(BIN, o);
+	if (r.status < 0)
+		ADD_FAILURE() << "cannot start " << BIN;
+	return r;
 }
 
-outcome runtext(const std::string& input)
+ran runtext(const std::string& input)
 {
 	int in = memfile(input);
-	outcome o = run(in);
+	ran o = run(in);
 	::close(in);
 	return o;
 }
@@ -184,7 +115,7 @@ TEST(Failure, OutputThatCannotBeWrittenIsReported)
 		int in = memfile(r.input);
 		int full = ::open("/dev/full", O_WRONLY);
 		ASSERT_GE(full, 0);
-		outcome o = run(in, full, false, -1, r.args);
+		ran o = run(in, full, false, -1, r.args);
 		::close(full);
 		::close(in);
 		ASSERT_FALSE(o.timedout) << what;
@@ -204,7 +135,7 @@ TEST(Failure, ReaderThatWentAwayEndsQuietly)
 		int status;
 	};
 	// Killed by SIGPIPE as usual, or, with SIGPIPE ignored, status 1.
-	const pipecase cases[] = {{true, false, SIGPIPE}, {false, true, 1}};
+	const pipecase cases[] = {{true, false, 128 + SIGPIPE}, {false, true, 1}};
 	const formrun runs[] = {{{}, "25.4\n0.5\n"}, {{"25.4", "0.5"}, ""}, {{"-b"}, readings(100000)}};
 	for (const formrun& r : runs)
 		for (const pipecase& c : cases) {
@@ -214,7 +145,7 @@ TEST(Failure, ReaderThatWentAwayEndsQuietly)
 			ASSERT_EQ(::pipe(p), 0);
 			::close(p[0]);
 			int in = memfile(r.input);
-			outcome o = run(in, p[1], c.sigpipe_default, -1, r.args);
+			ran o = run(in, p[1], c.sigpipe_default, -1, r.args);
 			::close(p[1]);
 			::close(in);
 			ASSERT_FALSE(o.timedout) << what;
@@ -239,7 +170,7 @@ TEST(Failure, InputThatCannotBeReadIsEndOfInput)
 		if (s.what[0] != 'c') {
 			ASSERT_GE(s.fd, 0) << s.what;
 		}
-		outcome o = run(s.fd);
+		ran o = run(s.fd);
 		if (s.fd >= 0)
 			::close(s.fd);
 		ASSERT_FALSE(o.timedout) << s.what;
@@ -280,7 +211,7 @@ int longinput(const std::vector<piece>& pieces)
 TEST(Failure, LongInputInConstantMemory)
 {
 	// The memory of an ordinary run, for comparison.
-	outcome base = runtext("\n\n");
+	ran base = runtext("\n\n");
 	ASSERT_EQ(base.out, DEFAULTS);
 	constexpr long MIB16 = 16L << 20;
 	struct longcase {
@@ -300,7 +231,7 @@ TEST(Failure, LongInputInConstantMemory)
 	};
 	for (const longcase& c : cases) {
 		int in = longinput(c.input);
-		outcome o = run(in);
+		ran o = run(in);
 		::close(in);
 		ASSERT_FALSE(o.timedout) << c.what;
 		EXPECT_EQ(o.out, c.out) << c.what;
@@ -315,7 +246,7 @@ TEST(Failure, LongInputInConstantMemory)
 // lines; a line too long for a reading is reported, not cut into one.
 TEST(Failure, BatchInConstantMemory)
 {
-	outcome base = runtext("\n\n");
+	ran base = runtext("\n\n");
 	constexpr long MIB16 = 16L << 20;
 	const std::string r2 = "4\t0.2\t4.001252\t0.001252\n";
 	struct batchcase {
@@ -346,7 +277,7 @@ TEST(Failure, BatchInConstantMemory)
 	};
 	for (const batchcase& c : cases) {
 		int in = longinput(c.input);
-		outcome o = run(in, -1, false, -1, {"-b"});
+		ran o = run(in, -1, false, -1, {"-b"});
 		::close(in);
 		ASSERT_FALSE(o.timedout) << c.what;
 		EXPECT_EQ(o.out, c.out) << c.what;
@@ -356,7 +287,7 @@ TEST(Failure, BatchInConstantMemory)
 	}
 	// A million readings, and as many lines of results.
 	int in = longinput({{"4 0.2\n", 1000000}});
-	outcome o = run(in, -1, false, -1, {"-b"});
+	ran o = run(in, -1, false, -1, {"-b"});
 	::close(in);
 	ASSERT_FALSE(o.timedout);
 	EXPECT_EQ(o.status, 0);
@@ -405,7 +336,7 @@ TEST(Failure, OneStreamKeepsTheOrder)
 		// share its offset, so it keeps their order.
 		int both = memfile("");
 		int in = memfile(c.input);
-		outcome o = run(in, both, false, both, c.args);
+		ran o = run(in, both, false, both, c.args);
 		::close(in);
 		std::string got = contents(both);
 		::close(both);
@@ -436,7 +367,7 @@ TEST(Failure, ManyFilesInABatch)
 	rlimit few = old;
 	few.rlim_cur = 32;
 	ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
-	outcome o = run(in, -1, false, -1, args);
+	ran o = run(in, -1, false, -1, args);
 	::setrlimit(RLIMIT_NOFILE, &old);
 	::close(in);
 	for (std::size_t i = 1; i < args.size(); i++)

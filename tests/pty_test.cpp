@@ -6,6 +6,7 @@
 // when standard output is redirected; and no heap allocation of the
 // program's own in a whole run.
 #include "dialogue.h"
+#include "spawn.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,13 @@ const char* const ALLOCCOUNT = ALLOCCOUNT_LIB;
 #endif
 const char* const PROMPTER = PROMPTER_BIN;
 
-// No single wait for the program may take longer than this.
+// No single wait for the program may take longer than this; an emulated
+// program is many times slower.
+#ifdef DIAMETER_EMULATOR
+constexpr int WAIT_MS = 60000;
+#else
 constexpr int WAIT_MS = 5000;
+#endif
 
 const std::string COLOURS = "\033[93;42m";
 const std::string CLEAR = "\033[2J\033[H";
@@ -97,11 +103,8 @@ std::string emulated(const std::string& screen)
 std::string exitwith(int code) { return "exit " + std::to_string(code); }
 std::string diedof(int sig) { return "signal " + std::to_string(sig); }
 
-long long now()
-{
-	using namespace std::chrono;
-	return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
+// The clock of the deadlines, the child runner's.
+long long now() { return spawn_nowms(); }
 
 // How the child's standard streams are connected: each to the terminal, or
 // standard input to a pipe holding a text, standard output and error output
@@ -325,17 +328,11 @@ testing::AssertionResult finish(session& s)
 {
 	long long deadline = now() + WAIT_MS;
 	pump(s, deadline, [&] { return s.master < 0 && s.out < 0 && s.err < 0; });
-	for (;;) {
-		pid_t r = ::waitpid(s.pid, &s.st, WNOHANG);
-		if (r == s.pid) {
-			s.pid = -1;
-			return testing::AssertionSuccess();
-		}
-		if (r < 0 || now() > deadline)
-			return testing::AssertionFailure()
-			       << "the program did not end; the terminal showed '" << s.screen << "'";
-		::usleep(5000);
-	}
+	if (!waituntil(s.pid, &s.st, deadline))
+		return testing::AssertionFailure()
+		       << "the program did not end; the terminal showed '" << s.screen << "'";
+	s.pid = -1;
+	return testing::AssertionSuccess();
 }
 
 // Run a whole dialogue: wait for each prompt, check that the program then
