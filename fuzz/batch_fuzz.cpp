@@ -42,16 +42,15 @@ bool field(const std::string& s) { return !s.empty() && s.find_first_of(" \t,\n"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-	harness::ran child = harness::run(DIAMETER_BIN, "-b", data, size);
+	ran child = harness::run(DIAMETER_BIN, "-b", data, size);
 	const std::string& o = child.out;
 	const std::string& e = child.err;
-	int st = child.st;
 
 	std::string input(reinterpret_cast<const char*>(data), size);
 	std::string ctx = "input " + harness::shown(input) + "\nstdout " + harness::shown(o) + "\nstderr:\n" + e;
-	if (!WIFEXITED(st))
-		harness::fail("the program was killed", ctx + "\nsignal " + std::to_string(WTERMSIG(st)));
-	int status = WEXITSTATUS(st);
+	if (!child.exited)
+		harness::fail("the program was killed", ctx + "\nsignal " + std::to_string(child.status - 128));
+	int status = child.status;
 	if (status != 0 && status != 1)
 		harness::fail("unexpected exit status", ctx + "\nstatus " + std::to_string(status));
 	if ((status == 0) != e.empty())
