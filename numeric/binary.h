@@ -8,7 +8,9 @@
 #include "decimal.h"
 #include "wide.h"
 
+#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -41,6 +43,14 @@ inline fraction frac(double x)
 	return {(bits >> 63) != 0, m, EXP_SHIFT - field};
 }
 
+// POW10 up to 10^19 as 64-bit integers, taken from it when compiled.
+inline constexpr auto INT_POW10 = [] {
+	std::array<std::uint64_t, 20> t{};
+	for (std::size_t i = 0; i < t.size(); i++)
+		t[i] = static_cast<std::uint64_t>(POW10[i]);
+	return t;
+}();
+
 // m * 10^i / 2^s rounded to the nearest integer, ties to the even one, for
 // m below 2^53, 0 <= i <= 19 and s > 0.  The product m * 10^i has fewer than
 // 117 bits, so from s = 128 on the quotient is below one half and rounds to
@@ -49,7 +59,7 @@ inline wide roundpow10(std::uint64_t m, int i, int s)
 {
 	if (s >= 128)
 		return {0, 0};
-	wide n = mulwide(m, static_cast<std::uint64_t>(POW10[i]));
+	wide n = mulwide(m, INT_POW10[static_cast<std::size_t>(i)]);
 	wide q = shiftdown(n, s);
 	// The first bit shifted out against the rest.
 	if (bitof(n, s - 1) && (anybelow(n, s - 1) || (q.lo & 1U) != 0)) {
