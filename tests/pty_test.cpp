@@ -119,7 +119,10 @@ TEST(Terminal, SignalAtPrompt)
 		{"SIGPIPE", XTERM, {}, &PROMPT1, SIGPIPE, nullptr, paint + tty(first) + RESET},
 		{"a real-time signal", XTERM, {}, &PROMPT1, SIGRTMIN + 1, nullptr, paint + tty(first) + RESET},
 		{"the first real-time signal", XTERM, {}, &PROMPT1, SIGRTMIN, nullptr, paint + tty(first) + RESET},
+#ifndef DIAMETER_EMULATOR
+		// qemu-user keeps the last real-time signals for itself.
 		{"the last real-time signal", XTERM, {}, &PROMPT1, SIGRTMAX, nullptr, paint + tty(first) + RESET},
+#endif
 		// Nothing was set, so nothing is reset.
 		{"dumb ^C", DUMB, {}, &PROMPT1, SIGINT, "\003", tty(first) + "^C"},
 		{"dumb SIGUSR1", DUMB, {}, &PROMPT1, SIGUSR1, nullptr, tty(first)},
