@@ -7,6 +7,7 @@
 #include "diam.h"
 #include "fpfault/fpfault.h"
 #include "reading.h"
+#include "sixdec.h"
 #include "tolerance.h"
 
 #include <cerrno>
@@ -567,7 +568,7 @@ bool readings(reader* in, output* o, const char* name, const extra* x)
 		}
 		double d = 0;
 		double e = 0;
-		if (int f = diamf(l, r, &d, &e)) {
+		if (int f = diamfault(l, r, &d, &e)) {
 			complain(o, name, line, "floating-point error: ", fpfault::word(f));
 			ok = false;
 			continue;

@@ -1,7 +1,5 @@
 #include "console.h"
 
-#include "scrinit.h"
-
 #include <cstdio>
 
 namespace {

@@ -20,7 +20,7 @@
 
 #include "fpfault/fpfault.h"
 #include "fpfault/way.h"
-#include "valueio/tochars.h"
+#include "numeric/tochars.h"
 
 #include <bit>
 #include <cfloat>
@@ -34,8 +34,8 @@ using fpfault::keep;
 // 180/p and p/180 with p = 3.1415926535898, rounded to double.  Every angle
 // is multiplied by the one and later by the other, so the error of p nearly
 // cancels; they are not the correctly rounded 180/pi and pi/180.
-const double K1 = valueio::bitcast<double>(std::uint64_t{0x404CA5DC1A63C1E6});
-const double K2 = valueio::bitcast<double>(std::uint64_t{0x3F91DF46A2529D44});
+const double K1 = numeric::bitcast<double>(std::uint64_t{0x404CA5DC1A63C1E6});
+const double K2 = numeric::bitcast<double>(std::uint64_t{0x3F91DF46A2529D44});
 
 // A double widened to extended precision.
 constexpr long double ext(double x) { return static_cast<long double>(x); }
@@ -98,10 +98,8 @@ int diamby(double l, double r, double* d, double* e)
 	long double q2 = quotient<Way>(r, l, 1.0L, &f);
 	double a2 = angle(q2);
 
-	// t stays at extended precision.
 	long double t = keep(ext(l) * ext(cosdeg(a1)));
 
-	// c2 is a double.
 	double c2 = cosdeg(a2);
 
 	// The denominator in exactly this order, then D rounded to double,
@@ -129,10 +127,10 @@ template int diamby<fpfault::byvalues>(double l, double r, double* d, double* e)
 template int diamby<fpfault::byflags>(double l, double r, double* d, double* e);
 #endif
 
-int diamf(double l, double r, double* d, double* e) { return diamby<fpfault::byplatform>(l, r, d, e); }
+int diamfault(double l, double r, double* d, double* e) { return diamby<fpfault::byplatform>(l, r, d, e); }
 
 void diam(double l, double r, double* d, double* e)
 {
-	if (int f = diamf(l, r, d, e))
+	if (int f = diamfault(l, r, d, e))
 		fpfault::fail(f);
 }

@@ -10,9 +10,9 @@ void diam(double l, double r, double* d, double* e);
 // The same computation, which returns at the first floating-point fault
 // with its number (fpfault.h) instead of ending the process, and stores
 // nothing then; 0 after storing d and e.
-int diamf(double l, double r, double* d, double* e);
+int diamfault(double l, double r, double* d, double* e);
 
-// diamf() with the way its faults are found given (fpfault/way.h), for
+// diamfault() with the way its faults are found given (fpfault/way.h), for
 // checking one way against the other and measuring them: defined for
 // fpfault::byvalues and, where the target has the exception flags, for
 // fpfault::byflags.

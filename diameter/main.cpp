@@ -13,6 +13,7 @@
 #include "scrinit.h"
 #include "tolerance.h"
 #include "valueio/valueio.h"
+#include "warn.h"
 
 #include <cerrno>
 #include <cmath>
@@ -97,8 +98,7 @@ const char VERSION[] = "diameter " DIAMETER_VERSION "\n"
 		std::exit(status);
 	if (errno == EPIPE)
 		std::exit(1);
-	std::fprintf(stderr, "diameter: cannot write the results: %s\n", std::strerror(errno));
-	std::exit(1);
+	die(1, "cannot write the results: %s", std::strerror(errno));
 }
 
 // A usage error: one line naming the problem, with the argument at fault
@@ -106,10 +106,8 @@ const char VERSION[] = "diameter " DIAMETER_VERSION "\n"
 [[noreturn]] void usage(const char* problem, const char* arg = nullptr)
 {
 	if (arg)
-		std::fprintf(stderr, "diameter: %s '%s'; try 'diameter --help'\n", problem, arg);
-	else
-		std::fprintf(stderr, "diameter: %s; try 'diameter --help'\n", problem);
-	std::exit(2);
+		die(2, "%s '%s'; try 'diameter --help'", problem, arg);
+	die(2, "%s; try 'diameter --help'", problem);
 }
 
 void results(double d, double e)
@@ -302,7 +300,11 @@ const char* resolution(int argc, char** argv, int* i, extra* x)
 // "-4" and "-.5" are numbers; "-" alone is an operand too.
 bool isoption(const char* a) { return a[0] == '-' && a[1] != '\0' && a[1] != '.' && !(a[1] >= '0' && a[1] <= '9'); }
 
-bool is(const char* a, const char* s, const char* l) { return std::strcmp(a, s) == 0 || std::strcmp(a, l) == 0; }
+// Whether a names the option by its short or its long form.
+bool names(const char* a, const char* shortform, const char* longform)
+{
+	return std::strcmp(a, shortform) == 0 || std::strcmp(a, longform) == 0;
+}
 
 } // namespace
 
@@ -331,18 +333,18 @@ int main(int argc, char** argv)
 			argv[1 + n++] = a;
 		} else if (std::strcmp(a, "--") == 0) {
 			options = false;
-		} else if (is(a, "-b", "--batch")) {
+		} else if (names(a, "-b", "--batch")) {
 			many = true;
-		} else if (is(a, "-r", "--rattle")) {
+		} else if (names(a, "-r", "--rattle")) {
 			rattle = true;
 		} else if (std::strcmp(a, "--limits") == 0) {
 			limits(argc, argv, &i, &x);
 		} else if (std::strcmp(a, "--resolution") == 0) {
 			u = resolution(argc, argv, &i, &x);
-		} else if (is(a, "-h", "--help")) {
+		} else if (names(a, "-h", "--help")) {
 			std::fputs(HELP, stdout);
 			finish(0);
-		} else if (is(a, "-V", "--version")) {
+		} else if (names(a, "-V", "--version")) {
 			std::fputs(VERSION, stdout);
 			finish(0);
 		} else {

@@ -12,9 +12,10 @@
 
 #include "diam.h"
 #include "fpfault/fpfault.h"
+#include "numeric/tochars.h"
 #include "reading.h"
+#include "sixdec.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -25,9 +26,9 @@ namespace {
 // doubles; lo itself when they are neighbours.
 double between(double lo, double hi)
 {
-	auto a = std::bit_cast<std::uint64_t>(lo);
-	auto b = std::bit_cast<std::uint64_t>(hi);
-	return std::bit_cast<double>(a + (b - a) / 2);
+	auto a = numeric::bitcast<std::uint64_t>(lo);
+	auto b = numeric::bitcast<std::uint64_t>(hi);
+	return numeric::bitcast<double>(a + (b - a) / 2);
 }
 
 // The diameter for the stick l and the rattle r; a diameter beyond the
@@ -36,7 +37,7 @@ double diameter(double l, double r)
 {
 	double d = 0;
 	double e = 0;
-	if (diamf(l, r, &d, &e) != 0)
+	if (diamfault(l, r, &d, &e) != 0)
 		return HUGE_VAL;
 	return d;
 }

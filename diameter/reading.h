@@ -18,12 +18,4 @@ bool readnum(const char* s, std::size_t n, double* x);
 // well as '.'.  The text is read once, in one pass.
 std::size_t scannum(const char* s, std::size_t n, bool comma, double* x);
 
-// Room for a double with six decimals: a sign, at most 309 integer digits,
-// the point and the decimals.
-inline constexpr std::size_t SIX_ROOM = 320;
-
-// Write x into out (room for SIX_ROOM characters, no terminator) as "%.6f"
-// prints it, and return the number of characters.  x is finite.
-std::size_t sixdec(double x, char* out);
-
 #endif

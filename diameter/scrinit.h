@@ -16,7 +16,4 @@
 // ignored.  Writes nothing at all when standard output is not a terminal.
 void scrinit();
 
-// Whether standard output is a terminal (on Windows, a console).
-bool onterminal();
-
 #endif

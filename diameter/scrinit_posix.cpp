@@ -7,7 +7,7 @@
 // NO_COLOR gets the clearing without the colours.
 #include "scrinit.h"
 
-#include "fpfault/errout.h"
+#include "fpfault/writeall.h"
 
 #include <cerrno>
 #include <csignal>
@@ -152,10 +152,9 @@ void scrinit()
 		out(CLEAR, sizeof CLEAR - 1);
 		return;
 	}
-	out(COLOURS, sizeof COLOURS - 1);
-	out(CLEAR, sizeof CLEAR - 1);
+	// The reset is in place before there is anything to reset.
 	std::atexit(reset);
 	eachsignal(take);
+	out(COLOURS, sizeof COLOURS - 1);
+	out(CLEAR, sizeof CLEAR - 1);
 }
-
-bool onterminal() { return ::isatty(STDOUT_FILENO) != 0; }

@@ -7,6 +7,8 @@
 // A non-empty NO_COLOR gets the clearing without the colours.
 #include "scrinit.h"
 
+#include "console.h"
+
 #include <cstdlib>
 #include <windows.h>
 
@@ -24,7 +26,7 @@ WORD saved = 0;
 void clear(HANDLE h, const CONSOLE_SCREEN_BUFFER_INFO& info, WORD attr)
 {
 	const SMALL_RECT& w = info.srWindow;
-	DWORD width = static_cast<DWORD>(w.Right - w.Left + 1);
+	auto width = static_cast<DWORD>(w.Right - w.Left) + 1;
 	for (SHORT y = w.Top; y <= w.Bottom; y++) {
 		COORD at = {w.Left, y};
 		DWORD done = 0;
@@ -49,12 +51,6 @@ BOOL WINAPI onbreak(DWORD)
 
 } // namespace
 
-bool onterminal()
-{
-	DWORD mode = 0;
-	return ::GetConsoleMode(::GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
-}
-
 void scrinit()
 {
 	HANDLE h = ::GetStdHandle(STD_OUTPUT_HANDLE);
@@ -66,10 +62,11 @@ void scrinit()
 		clear(h, info, info.wAttributes);
 		return;
 	}
+	// The restore is in place before there is anything to restore.
 	screen = h;
 	saved = info.wAttributes;
-	::SetConsoleTextAttribute(h, COLOURS);
-	clear(h, info, COLOURS);
 	std::atexit(reset);
 	::SetConsoleCtrlHandler(onbreak, TRUE);
+	::SetConsoleTextAttribute(h, COLOURS);
+	clear(h, info, COLOURS);
 }

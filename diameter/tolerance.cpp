@@ -111,7 +111,7 @@ int spread(double l, double r, double d, double u, double* ud)
 	for (int i = 0; i < n; i++) {
 		double di = 0;
 		double ei = 0;
-		if (int f = diamf(sign * pl[i], ps[i], &di, &ei))
+		if (int f = diamfault(sign * pl[i], ps[i], &di, &ei))
 			return f;
 		double m = std::fabs(di - d);
 		if (m > most)

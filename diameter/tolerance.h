@@ -4,6 +4,7 @@
 #define DIAMETER_TOLERANCE_H
 
 #include "reading.h"
+#include "sixdec.h"
 
 #include <cstddef>
 

@@ -32,7 +32,7 @@ int byflags(int flags)
 
 } // namespace
 
-void clear()
+void clearfatal()
 {
 	if (std::fetestexcept(FATAL))
 		std::feclearexcept(FE_ALL_EXCEPT);

@@ -5,7 +5,7 @@
 // is not finite, say) never stops the program.
 //
 // Where the target has the IEEE exception flags of the three faults
-// (FPFAULT_FLAGS), they can be tested too (flags.cpp): clear(), compute one
+// (FPFAULT_FLAGS), they can be tested too (flags.cpp): clearfatal(), compute one
 // step through keep(), check(); or, where a fault must not end the process,
 // raised() in place of check().
 #ifndef FPFAULT_FPFAULT_H
@@ -31,7 +31,7 @@ enum : int {
 #if FPFAULT_FLAGS
 // Clear the exception flags if a fatal one is raised; otherwise leave them
 // as they are, since only the fatal ones are ever tested.
-void clear();
+void clearfatal();
 
 // Clear the overflow flag alone.
 void clearoverflow();

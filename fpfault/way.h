@@ -39,7 +39,7 @@ struct byvalues {
 
 #if FPFAULT_FLAGS
 struct byflags {
-	static void start() { clear(); }
+	static void start() { clearfatal(); }
 	static void nooverflow() { clearoverflow(); }
 	template <class T>
 	static int div(T, T, T)

@@ -72,11 +72,10 @@ void wholefile(const std::string& input)
 	harness::ran child = harness::run(DIAMETER_BIN, "-b", input.data(), input.size());
 	const std::string& o = child.out;
 	const std::string& e = child.err;
-	int st = child.st;
 	std::string ctx = "input " + harness::shown(input) + "\nstdout " + harness::shown(o) + "\nstderr:\n" + e;
-	if (!WIFEXITED(st))
-		harness::fail("the program was killed", ctx + "\nsignal " + std::to_string(WTERMSIG(st)));
-	int status = WEXITSTATUS(st);
+	if (!child.exited)
+		harness::fail("the program was killed", ctx + "\nsignal " + std::to_string(child.status - 128));
+	int status = child.status;
 	if (status != 0 && status != 1)
 		harness::fail("unexpected exit status", ctx + "\nstatus " + std::to_string(status));
 	if ((status == 0) != e.empty())
@@ -154,12 +153,12 @@ void onereading(const std::string& input)
 	std::string ctx = "L " + harness::shown(l) + "\nR " + harness::shown(r) + "\nfile " + harness::shown(file) +
 	                  "\n-b: " + harness::shown(many.out) + " " + harness::shown(many.err) +
 	                  "\nL R: " + harness::shown(one.out) + " " + harness::shown(one.err);
-	if (!WIFEXITED(many.st) || !WIFEXITED(one.st))
+	if (!many.exited || !one.exited)
 		harness::fail("a run was killed", ctx);
-	int status = WEXITSTATUS(one.st);
+	int status = one.status;
 	if (status == 2) {
 		// Not a number on the command line: no result in the batch either.
-		if (WEXITSTATUS(many.st) != 1 || many.out != first || many.err.empty())
+		if (many.status != 1 || many.out != first || many.err.empty())
 			harness::fail("a reading that is no number gave results", ctx);
 		return;
 	}
@@ -173,14 +172,14 @@ void onereading(const std::string& input)
 		d = lines[0].substr(11);
 		e = lines[1].substr(19);
 		if (many.out != first + l + "\t" + r + "\t" + d + "\t" + e + "\n" || !many.err.empty() ||
-		    WEXITSTATUS(many.st) != 0)
+		    many.status != 0)
 			harness::fail("-b and L R differ", ctx);
 	} else {
 		const char* word = status == 129 ? "invalid" : status == 131 ? "divide by 0" : "overflow";
 		if (status != 129 && status != 131 && status != 132)
 			harness::fail("one reading: unexpected status", ctx);
 		if (many.out != first || reason(many.err) != std::string("floating-point error: ") + word + "\n" ||
-		    WEXITSTATUS(many.st) != 1)
+		    many.status != 1)
 			harness::fail("-b and L R differ on the fault", ctx);
 	}
 	// The dialogue takes answers of a few dozen characters.
@@ -189,7 +188,7 @@ void onereading(const std::string& input)
 	std::string answers = l + "\n" + r + "\n";
 	harness::ran talk = harness::run2(DIAMETER_BIN, nullptr, nullptr, nullptr, answers.data(), answers.size());
 	ctx += "\ndialogue: " + harness::shown(talk.out) + " " + harness::shown(talk.err);
-	if (!WIFEXITED(talk.st) || WEXITSTATUS(talk.st) != status)
+	if (!talk.exited || talk.status != status)
 		harness::fail("the dialogue and L R end differently", ctx);
 	if (status == 0 && talk.out.find("\nDiameter = " + d + "\nDiameter - stick = " + e + "\n") == std::string::npos)
 		harness::fail("the dialogue and L R differ", ctx);

@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 	// The text ends at the first NUL, as a terminated text does.
 	std::string s(reinterpret_cast<const char*>(data), size);
 	s = s.substr(0, s.find('\0'));
-	int code = valueio::cf(s.c_str());
+	// A type code is signed: a negative one names no type.
+	int code = valueio::cf(s.c_str()); // NOLINT(bugprone-signed-char-misuse)
 	std::string out = harness::take_stdout();
 	int want = table(s);
 	if (code != want)

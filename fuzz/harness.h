@@ -1,17 +1,17 @@
 // Plumbing for the fuzz targets: standard input fed from the fuzzer's bytes
 // and standard output captured, both through anonymous in-memory files put
 // in place of file descriptors 0 and 1; or the program run as a child
-// process on the fuzzer's bytes.
+// process on the fuzzer's bytes, as the tests run it.
 #ifndef FUZZ_HARNESS_H
 #define FUZZ_HARNESS_H
 
+#include "tests/spawn.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <spawn.h>
 #include <stdio_ext.h>
 #include <string>
 #include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -80,60 +80,30 @@ inline void feed_stdin(const void* data, std::size_t n)
 	std::clearerr(stdin);
 }
 
-// The whole of an in-memory file.
-inline std::string contents(int fd)
-{
-	std::string s;
-	off_t end = ::lseek(fd, 0, SEEK_END);
-	s.resize(static_cast<std::size_t>(end));
-	if (end > 0 && ::pread(fd, s.data(), s.size(), 0) != end)
-		fail("reading the child's output");
-	return s;
-}
-
-// What a child process wrote, and its wait status.
-struct ran {
-	std::string out;
-	std::string err;
-	int st = 0;
-};
+using ::ran;
 
 // Run bin with up to three arguments (up to the first null), its standard
-// input these bytes.
+// input these bytes, by the tests' own child runner.
 inline ran run2(const char* bin, const char* a, const char* b, const char* c, const void* data, std::size_t n)
 {
 	int in = memfile("in");
-	int out = memfile("out");
-	int err = memfile("err");
 	writeall(in, data, n);
 	::lseek(in, 0, SEEK_SET);
-
-	posix_spawn_file_actions_t fa;
-	posix_spawn_file_actions_init(&fa);
-	posix_spawn_file_actions_adddup2(&fa, in, 0);
-	posix_spawn_file_actions_adddup2(&fa, out, 1);
-	posix_spawn_file_actions_adddup2(&fa, err, 2);
-	for (int fd : {in, out, err})
-		posix_spawn_file_actions_addclose(&fa, fd);
-	char* argv[] = {const_cast<char*>(bin), const_cast<char*>(a), const_cast<char*>(a ? b : nullptr),
-	                const_cast<char*>(a && b ? c : nullptr), nullptr};
-	pid_t pid;
-	int rc = posix_spawn(&pid, bin, &fa, nullptr, argv, environ);
-	posix_spawn_file_actions_destroy(&fa);
-	if (rc != 0)
-		fail("cannot start the program", bin);
-	ran r;
-	while (::waitpid(pid, &r.st, 0) < 0) {
+	spawnopts o;
+	for (const char* arg : {a, b, c}) {
+		if (!arg)
+			break;
+		o.args.emplace_back(arg);
 	}
-	r.out = contents(out);
-	r.err = contents(err);
-	for (int fd : {in, out, err})
-		::close(fd);
+	o.in = in;
+	ran r = runchild(bin, o);
+	::close(in);
+	if (r.status < 0)
+		fail("cannot start the program", bin);
 	return r;
 }
 
-// Run bin with the argument arg (none when null), its standard input these
-// bytes.
+// The same with one argument (none when null).
 inline ran run(const char* bin, const char* arg, const void* data, std::size_t n)
 {
 	return run2(bin, arg, nullptr, nullptr, data, n);

@@ -4,21 +4,13 @@
 // dialogue with the two result lines and status 0, or the dialogue up to the
 // empty line, one of the three fault reports and its status.
 #include "harness.h"
+#include "tests/dialogue.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 namespace {
-
-const std::string DIALOGUE = "DIAMETER MEASUREMENT\n\n"
-			     "Measured stick/caliper distance [4] ? "
-			     "Rattle distance [0.2] ? \n";
-
-std::string report(const char* number, const char* word)
-{
-	return std::string("\r\nrun-time error M61") + number + ": MATH\r\n- floating-point error: " + word + "\r\n";
-}
 
 bool results(const std::string& out)
 {
@@ -41,16 +33,15 @@ bool results(const std::string& out)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-	harness::ran child = harness::run(DIAMETER_BIN, nullptr, data, size);
+	ran child = harness::run(DIAMETER_BIN, nullptr, data, size);
 	const std::string& o = child.out;
 	const std::string& e = child.err;
-	int st = child.st;
 
 	std::string input(reinterpret_cast<const char*>(data), size);
 	std::string ctx = "input " + harness::shown(input) + "\nstdout " + harness::shown(o) + "\nstderr:\n" + e;
-	if (!WIFEXITED(st))
-		harness::fail("the program was killed", ctx + "\nsignal " + std::to_string(WTERMSIG(st)));
-	switch (WEXITSTATUS(st)) {
+	if (!child.exited)
+		harness::fail("the program was killed", ctx + "\nsignal " + std::to_string(child.status - 128));
+	switch (child.status) {
 	case 0:
 		if (!e.empty() || !results(o))
 			harness::fail("normal run", ctx);
@@ -58,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 	case 129:
 	case 131:
 	case 132: {
-		int n = WEXITSTATUS(st) - 128;
+		int n = child.status - 128;
 		std::string want = n == 1   ? report("01", "invalid")
 		                   : n == 3 ? report("03", "divide by 0")
 		                            : report("04", "overflow");
@@ -66,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 			harness::fail("fault run", ctx);
 		break;
 	}
-	default: harness::fail("unexpected exit status", ctx + "\nstatus " + std::to_string(WEXITSTATUS(st)));
+	default: harness::fail("unexpected exit status", ctx + "\nstatus " + std::to_string(child.status));
 	}
 	return 0;
 }

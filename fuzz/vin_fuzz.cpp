@@ -69,14 +69,12 @@ std::uint64_t lowbits(double d)
 	m |= std::uint64_t{1} << 52;
 	int sh = ex - 1075; // d = m * 2^sh
 	std::uint64_t v;
-	if (sh >= 64)
+	if (sh >= 64 || sh <= -64)
 		v = 0;
 	else if (sh >= 0)
 		v = m << sh;
-	else if (sh > -64)
-		v = m >> -sh;
 	else
-		v = 0;
+		v = m >> -sh;
 	return (b >> 63) ? 0 - v : v;
 }
 

@@ -202,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 		switch (c) {
 		case T_HD:
 			std::memcpy(&sb, v, 1);
-			x = sb;
+			x = sb; // NOLINT(bugprone-signed-char-misuse): widened with its sign
 			break;
 		case T_HU: x = v[0]; break;
 		case T_D:

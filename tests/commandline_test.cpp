@@ -2,6 +2,7 @@
 // the operands, many readings from files and standard input, --help and
 // --version, and the usage errors, each with its whole output, error output
 // and exit status.
+#include "dialogue.h"
 #include "spawn.h"
 #include "splitmix.h"
 
@@ -18,16 +19,6 @@ namespace {
 
 const char* const BIN = DIAMETER_BIN;
 
-std::string report(const char* number, const char* word)
-{
-	return std::string("\r\nrun-time error M61") + number + ": MATH\r\n- floating-point error: " + word + "\r\n";
-}
-
-std::string results(const char* d, const char* e)
-{
-	return std::string("Diameter = ") + d + "\nDiameter - stick = " + e + "\n";
-}
-
 std::string usage(const std::string& problem) { return "diameter: " + problem + "; try 'diameter --help'\n"; }
 
 struct formcase {
@@ -39,26 +30,8 @@ struct formcase {
 	int status;
 };
 
-// Text as the program writes it to a file or a pipe: on Windows the C
-// library writes "\r\n" for every "\n" of its text streams.  The fault
-// report is written as it stands, so its "\r\n" stays as it is.
-std::string written(const std::string& s)
-{
-#ifdef _WIN32
-	std::string t;
-	for (std::size_t i = 0; i < s.size(); i++) {
-		if (s[i] == '\n' && (i == 0 || s[i - 1] != '\r'))
-			t += '\r';
-		t += s[i];
-	}
-	return t;
-#else
-	return s;
-#endif
-}
-
 // The output read back as lines ending in "\n" alone.
-std::string unwritten(const std::string& s)
+std::string uneol(const std::string& s)
 {
 	std::string t;
 	for (std::size_t i = 0; i < s.size(); i++)
@@ -70,8 +43,8 @@ std::string unwritten(const std::string& s)
 void check(const formcase& c)
 {
 	ran r = spawn(BIN, c.args, c.input);
-	EXPECT_EQ(r.out, written(c.out)) << c.name;
-	EXPECT_EQ(r.err, written(c.err)) << c.name;
+	EXPECT_EQ(r.out, eol(c.out)) << c.name;
+	EXPECT_EQ(r.err, eol(c.err)) << c.name;
 	EXPECT_EQ(r.status, c.status) << c.name;
 }
 
@@ -125,13 +98,14 @@ TEST(CommandLine, Forms)
 	ASSERT_EQ(help.rfind("Usage: diameter", 0), 0u) << help;
 	const formcase cases[] = {
 		// One reading: the two result lines, nothing read from standard input.
-		{"one reading", {"25.4", "0.5"}, "9\n9\n", results("25.401231", "0.001231"), "", 0},
-		{"the defaults' values", {"4", "0.2"}, "", results("4.001252", "0.001252"), "", 0},
-		{"negative operands", {"-4", "-0.2"}, "", results("-4.001252", "-0.001252"), "", 0},
-		{"after --", {"--", "-4", "0.2"}, "", results("-4.001252", "-0.001252"), "", 0},
-		{"a point first", {"-.5", "+.25"}, "", results("-0.518881", "-0.018881"), "", 0},
-		{"an exponent", {"2.54e1", "5E-1"}, "", results("25.401231", "0.001231"), "", 0},
-		{"too large for a double", {"4", "1e999"}, "", results("0.000000", "-4.000000"), "", 0},
+		{"one reading", {"25.4", "0.5"}, "9\n9\n", resultlines("25.401231", "0.001231"), "", 0},
+		{"the defaults' values", {"4", "0.2"}, "", resultlines("4.001252", "0.001252"), "", 0},
+		{"negative operands", {"-4", "-0.2"}, "", resultlines("-4.001252", "-0.001252"), "", 0},
+		{"after --", {"--", "-4", "0.2"}, "", resultlines("-4.001252", "-0.001252"), "", 0},
+		{"a point first", {"-.5", "+.25"}, "", resultlines("-0.518881", "-0.018881"), "", 0},
+		{"a minus before any digit", {"-9", "-0.2"}, "", resultlines("-9.000556", "-0.000556"), "", 0},
+		{"an exponent", {"2.54e1", "5E-1"}, "", resultlines("25.401231", "0.001231"), "", 0},
+		{"too large for a double", {"4", "1e999"}, "", resultlines("0.000000", "-4.000000"), "", 0},
 		{"a fault", {"0", "0.2"}, "", "", divzero, 131},
 		{"invalid", {"0", "0"}, "", "", report("01", "invalid"), 129},
 		{"overflow", {"1.5e308", "1.5e308"}, "", "", report("04", "overflow"), 132},
@@ -153,6 +127,13 @@ TEST(CommandLine, Forms)
 		{"a lone exponent", {"4", "1e"}, "", "", usage("the rattle distance is not a number: '1e'"), 2},
 		{"infinity by name", {"4", "inf"}, "", "", usage("the rattle distance is not a number: 'inf'"), 2},
 		{"a lone minus", {"-", "4"}, "", "", usage("the stick distance is not a number: '-'"), 2},
+		// Longer than any number is read: refused, not read as no number.
+		{"a 1100-digit operand",
+	         {std::string(1100, '1'), "0.2"},
+	         "",
+	         "",
+	         usage("the stick distance is not a number: '" + std::string(1100, '1') + "'"),
+	         2},
 		{"an option after --", {"--", "-x", "4"}, "", "", usage("the stick distance is not a number: '-x'"), 2},
 		{"unknown option", {"-x"}, "", "", usage("unknown option '-x'"), 2},
 		{"unknown long option",
@@ -172,7 +153,7 @@ TEST(CommandLine, Forms)
 // reading against limits, its uncertainty; their messages and usage errors.
 TEST(CommandLine, BenchForms)
 {
-	const std::string r2 = results("25.012215", "0.062215");
+	const std::string r2 = resultlines("25.012215", "0.062215");
 	const std::string wide50 = "diameter: the stick 25 reaches bores up to 43.301270, not 50: use a stick of "
 				   "28.867514 or longer\n";
 	const formcase cases[] = {
@@ -218,25 +199,25 @@ TEST(CommandLine, BenchForms)
 		{"under",
 	         {"--limits", "25.000", "25.021", "24.95", "3"},
 	         "",
-	         results("24.995543", "0.045543") + "Under the lower limit by 0.004457\n",
+	         resultlines("24.995543", "0.045543") + "Under the lower limit by 0.004457\n",
 	         "",
 	         0},
 		{"over",
 	         {"24.95", "3.8", "--limits", "25.000", "25.021"},
 	         "",
-	         results("25.023517", "0.073517") + "Over the upper limit by 0.002517\n",
+	         resultlines("25.023517", "0.073517") + "Over the upper limit by 0.002517\n",
 	         "",
 	         0},
 		{"under by what shows",
 	         {"--limits", "25", "25.021", "24.95", "3.1418"},
 	         "",
-	         results("24.999999", "0.049999") + "Under the lower limit by 0.000001\n",
+	         resultlines("24.999999", "0.049999") + "Under the lower limit by 0.000001\n",
 	         "",
 	         0},
 		{"negative limits",
 	         {"--limits", "-1", "1", "-4", "0.2"},
 	         "",
-	         results("-4.001252", "-0.001252") + "Under the lower limit by 3.001252\n",
+	         resultlines("-4.001252", "-0.001252") + "Under the lower limit by 3.001252\n",
 	         "",
 	         0},
 		{"limits and a fault",
@@ -256,19 +237,19 @@ TEST(CommandLine, BenchForms)
 		{"uncertainty at R = 0",
 	         {"--resolution", "0.01", "25", "0"},
 	         "",
-	         results("25.000000", "0.000000") + "Diameter uncertainty = 0.010000\n",
+	         resultlines("25.000000", "0.000000") + "Diameter uncertainty = 0.010000\n",
 	         "",
 	         0},
 		{"no resolution",
 	         {"--resolution", "0", "25.4", "0.5"},
 	         "",
-	         results("25.401231", "0.001231") + "Diameter uncertainty = 0.000000\n",
+	         resultlines("25.401231", "0.001231") + "Diameter uncertainty = 0.000000\n",
 	         "",
 	         0},
 		{"a negative stick",
 	         {"--resolution", "1", "-4", "0.2"},
 	         "",
-	         results("-4.001252", "-0.001252") + "Diameter uncertainty = 1.036233\n",
+	         resultlines("-4.001252", "-0.001252") + "Diameter uncertainty = 1.036233\n",
 	         "",
 	         0},
 		{"limits and uncertainty",
@@ -410,7 +391,7 @@ namespace {
 // The one number of a line such as "Rattle = 3.141845".
 std::string after(const std::string& out, const std::string& head)
 {
-	std::string o = unwritten(out);
+	std::string o = uneol(out);
 	EXPECT_EQ(o.rfind(head, 0), 0u) << o;
 	return o.substr(head.size(), o.find('\n') - head.size());
 }
@@ -444,7 +425,7 @@ TEST(CommandLine, RattleGivesTheDiameterBack)
 		ran band = spawn(BIN, std::vector<std::string>{"-r", l, ordered ? d : e, ordered ? e : d}, "");
 		std::string want = "Rattle from ";
 		want.append(ordered ? r : r2).append(" to ").append(ordered ? r2 : r).append("\n");
-		EXPECT_EQ(unwritten(band.out), want);
+		EXPECT_EQ(uneol(band.out), want);
 		EXPECT_EQ(band.status, 0);
 	}
 }
@@ -463,7 +444,7 @@ TEST(CommandLine, HelpShowsEveryForm)
 // empty line are its output.
 TEST(CommandLine, HelpExamplesAreReal)
 {
-	std::string help = unwritten(spawn(BIN, std::vector<std::string>{"--help"}, "").out);
+	std::string help = uneol(spawn(BIN, std::vector<std::string>{"--help"}, "").out);
 	int examples = 0;
 	for (std::size_t at = help.find("  $ diameter "); at != std::string::npos;
 	     at = help.find("  $ diameter ", at + 1)) {
@@ -483,7 +464,7 @@ TEST(CommandLine, HelpExamplesAreReal)
 			line = end + 1;
 		}
 		ran r = spawn(BIN, args, "");
-		EXPECT_EQ(unwritten(r.out), want) << cmd;
+		EXPECT_EQ(uneol(r.out), want) << cmd;
 		examples++;
 	}
 	EXPECT_GE(examples, 3);
@@ -674,7 +655,7 @@ TEST_F(Batch, SameDigitsAsOneReading)
 		lines.append(rd[0]).append(" ").append(rd[1]).append("\n");
 		ran one = spawn(BIN, std::vector<std::string>{rd[0], rd[1]}, "");
 		ASSERT_EQ(one.status, 0) << rd[0] << " " << rd[1];
-		std::string out = unwritten(one.out);
+		std::string out = uneol(one.out);
 		std::size_t nl = out.find('\n');
 		std::string d = out.substr(11, nl - 11);
 		std::string e = out.substr(nl + 20, out.size() - nl - 21);
@@ -682,7 +663,7 @@ TEST_F(Batch, SameDigitsAsOneReading)
 			"\n");
 	}
 	ran many = spawn(BIN, std::vector<std::string>{"-b", file("readings.txt", lines)}, "");
-	EXPECT_EQ(many.out, written(want));
+	EXPECT_EQ(many.out, eol(want));
 	EXPECT_EQ(many.err, "");
 	EXPECT_EQ(many.status, 0);
 }

@@ -10,15 +10,8 @@ namespace {
 
 const char* const BIN = DIAMETER_BIN;
 
-std::string results(const char* d, const char* e)
-{
-	return DIALOGUE + eol(std::string("Diameter = ") + d + "\nDiameter - stick = " + e + "\n");
-}
-
-std::string report(const char* number, const char* word)
-{
-	return std::string("\r\nrun-time error M61") + number + ": MATH\r\n- floating-point error: " + word + "\r\n";
-}
+// The whole dialogue with its results.
+std::string finished(const char* d, const char* e) { return DIALOGUE + eol(resultlines(d, e)); }
 
 struct runcase {
 	const char* input;
@@ -36,33 +29,33 @@ TEST(Diameter, Transcripts)
 	const std::string overflow = report("04", "overflow");
 	const runcase cases[] = {
 		// The defaults, by Enter, by end of input, by answers without a value.
-		{"\n\n", results("4.001252", "0.001252"), "", 0},
-		{"", results("4.001252", "0.001252"), "", 0},
-		{"\n", results("4.001252", "0.001252"), "", 0},
-		{"abc\n  \n", results("4.001252", "0.001252"), "", 0},
-		{"4\n0.2\n", results("4.001252", "0.001252"), "", 0},
+		{"\n\n", finished("4.001252", "0.001252"), "", 0},
+		{"", finished("4.001252", "0.001252"), "", 0},
+		{"\n", finished("4.001252", "0.001252"), "", 0},
+		{"abc\n  \n", finished("4.001252", "0.001252"), "", 0},
+		{"4\n0.2\n", finished("4.001252", "0.001252"), "", 0},
 		// R = 0 gives D = L exactly.
-		{"10\n0\n", results("10.000000", "0.000000"), "", 0},
-		{"25.4\n0.5\n", results("25.401231", "0.001231"), "", 0},
-		{"25.4\r\n0.5\r\n", results("25.401231", "0.001231"), "", 0},
+		{"10\n0\n", finished("10.000000", "0.000000"), "", 0},
+		{"25.4\n0.5\n", finished("25.401231", "0.001231"), "", 0},
+		{"25.4\r\n0.5\r\n", finished("25.401231", "0.001231"), "", 0},
 		// Only the second quotient limited: D = 2 L cos a1.
-		{"4\n5\n", results("6.244998", "2.244998"), "", 0},
+		{"4\n5\n", finished("6.244998", "2.244998"), "", 0},
 		// Both limited: D is a tiny positive number.
-		{"4\n8\n", results("0.000000", "-4.000000"), "", 0},
-		{"4\n9\n", results("0.000000", "-4.000000"), "", 0},
-		{"4\n1e999\n", results("0.000000", "-4.000000"), "", 0},
-		{"4\n-1e999\n", results("0.000000", "-4.000000"), "", 0},
+		{"4\n8\n", finished("0.000000", "-4.000000"), "", 0},
+		{"4\n9\n", finished("0.000000", "-4.000000"), "", 0},
+		{"4\n1e999\n", finished("0.000000", "-4.000000"), "", 0},
+		{"4\n-1e999\n", finished("0.000000", "-4.000000"), "", 0},
 		// The sign of R does not matter; that of L carries through.
-		{"4\n-0.2\n", results("4.001252", "0.001252"), "", 0},
-		{"25.4\n-0.5\n", results("25.401231", "0.001231"), "", 0},
-		{"-4\n0.2\n", results("-4.001252", "-0.001252"), "", 0},
-		{"-4\n5\n", results("-6.244998", "-2.244998"), "", 0},
+		{"4\n-0.2\n", finished("4.001252", "0.001252"), "", 0},
+		{"25.4\n-0.5\n", finished("25.401231", "0.001231"), "", 0},
+		{"-4\n0.2\n", finished("-4.001252", "-0.001252"), "", 0},
+		{"-4\n5\n", finished("-6.244998", "-2.244998"), "", 0},
 		// Quotients far outside the double range fit the extended one.
-		{"1e-300\n1e300\n", results("0.000000", "-0.000000"), "", 0},
-		{"0\n1e999\n", results("0.000000", "0.000000"), "", 0},
+		{"1e-300\n1e300\n", finished("0.000000", "-0.000000"), "", 0},
+		{"0\n1e999\n", finished("0.000000", "0.000000"), "", 0},
 		// A quotient beyond the double range: limited, no fault, wherever
 		// long double is only a double too.
-		{"4.9e-324\n0.2\n", results("0.000000", "-0.000000"), "", 0},
+		{"4.9e-324\n0.2\n", finished("0.000000", "-0.000000"), "", 0},
 		// Faults: nothing after the empty line on standard output.
 		{"0\n0.2\n", DIALOGUE, divzero, 131},
 		{"-0\n0.2\n", DIALOGUE, divzero, 131},

@@ -1,6 +1,9 @@
 // The program's failure paths through the real binary: output that cannot be
 // written, a reader that went away, input that is closed or unreadable, and
 // input far larger than an answer, each run bounded in time.
+#include "dialogue.h"
+#include "spawn.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,13 +11,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <spawn.h>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -22,33 +23,11 @@ namespace {
 
 const char* const BIN = DIAMETER_BIN;
 
-const std::string DEFAULTS = "DIAMETER MEASUREMENT\n"
-			     "\n"
-			     "Measured stick/caliper distance [4] ? "
-			     "Rattle distance [0.2] ? "
-			     "\n"
-			     "Diameter = 4.001252\n"
-			     "Diameter - stick = 0.001252\n";
-
-const std::string TYPED = "DIAMETER MEASUREMENT\n"
-			  "\n"
-			  "Measured stick/caliper distance [4] ? "
-			  "Rattle distance [0.2] ? "
-			  "\n"
-			  "Diameter = 25.401231\n"
-			  "Diameter - stick = 0.001231\n";
+const std::string DEFAULTS = DIALOGUE + resultlines("4.001252", "0.001252");
+const std::string TYPED = DIALOGUE + resultlines("25.401231", "0.001231");
 
 // Longest a run may take before it is killed and counted as hung.
 constexpr int DEADLINE_MS = 30000;
-
-struct outcome {
-	bool exited = false;
-	int status = -1; // exit status, or the signal that ended the process
-	bool timedout = false;
-	long maxrss_kb = 0;
-	std::string out; // captured only when the run's stdout is ours
-	std::string err;
-};
 
 int memfile(const std::string& contents)
 {
@@ -73,89 +52,30 @@ std::string contents(int fd)
 	return s;
 }
 
-long long nowms()
-{
-	timespec t;
-	::clock_gettime(CLOCK_MONOTONIC, &t);
-	return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
 // Run the program with the given standard input (-1: closed), standard
-// output and error output (-1: captured) and arguments.  sigpipe_default
-// gives the child the default SIGPIPE action; otherwise it inherits this
-// process's, which ignores it.
-outcome run(int in, int out = -1, bool sigpipe_default = false, int err = -1, const std::vector<std::string>& args = {})
+// output and error output (PIPED: captured) and arguments, bounded in time.
+// sigpipe_default gives the child the default SIGPIPE action; otherwise it
+// inherits this process's, which ignores it.
+ran run(int in, int out = PIPED, bool sigpipe_default = false, int err = PIPED,
+        const std::vector<std::string>& args = {})
 {
-	std::signal(SIGPIPE, SIG_IGN);
-	int capout = out < 0 ? memfile("") : -1;
-	int caperr = err < 0 ? memfile("") : -1;
-	posix_spawn_file_actions_t fa;
-	posix_spawn_file_actions_init(&fa);
-	if (in < 0)
-		posix_spawn_file_actions_addclose(&fa, 0);
-	else
-		posix_spawn_file_actions_adddup2(&fa, in, 0);
-	posix_spawn_file_actions_adddup2(&fa, out < 0 ? capout : out, 1);
-	posix_spawn_file_actions_adddup2(&fa, err < 0 ? caperr : err, 2);
-	for (int fd : {in, out, err, capout, caperr})
-		if (fd > 2)
-			posix_spawn_file_actions_addclose(&fa, fd);
-	posix_spawnattr_t at;
-	posix_spawnattr_init(&at);
-	if (sigpipe_default) {
-		sigset_t s;
-		sigemptyset(&s);
-		sigaddset(&s, SIGPIPE);
-		posix_spawnattr_setsigdefault(&at, &s);
-		posix_spawnattr_setflags(&at, POSIX_SPAWN_SETSIGDEF);
-	}
-	std::vector<char*> argv;
-#ifdef DIAMETER_EMULATOR
-	// A foreign binary starts through its emulator.
-	argv.push_back(const_cast<char*>(DIAMETER_EMULATOR));
-#endif
-	argv.push_back(const_cast<char*>(BIN));
-	for (const std::string& a : args)
-		argv.push_back(const_cast<char*>(a.c_str()));
-	argv.push_back(nullptr);
-	pid_t pid;
-	outcome o;
-	int rc = posix_spawn(&pid, argv[0], &fa, &at, argv.data(), environ);
-	posix_spawn_file_actions_destroy(&fa);
-	posix_spawnattr_destroy(&at);
-	if (rc != 0) {
-		ADD_FAILURE() << "cannot start " << BIN << ": " << std::strerror(rc);
-		return o;
-	}
-	int st = 0;
-	rusage ru{};
-	long long until = nowms() + DEADLINE_MS;
-	while (::wait4(pid, &st, WNOHANG, &ru) == 0) {
-		if (nowms() > until) {
-			o.timedout = true;
-			::kill(pid, SIGKILL);
-			::wait4(pid, &st, 0, &ru);
-			break;
-		}
-		::usleep(2000);
-	}
-	o.exited = WIFEXITED(st);
-	o.status = o.exited ? WEXITSTATUS(st) : WTERMSIG(st);
-	o.maxrss_kb = ru.ru_maxrss;
-	if (capout >= 0)
-		o.out = contents(capout);
-	if (caperr >= 0)
-		o.err = contents(caperr);
-	for (int fd : {capout, caperr})
-		if (fd >= 0)
-			::close(fd);
-	return o;
+	spawnopts o;
+	o.args = args;
+	o.in = in < 0 ? CLOSED : in;
+	o.out = out;
+	o.err = err;
+	o.sigpipe_default = sigpipe_default;
+	o.deadline_ms = DEADLINE_MS;
+	ran r = runchild(BIN, o);
+	if (r.status < 0)
+		ADD_FAILURE() << "cannot start " << BIN;
+	return r;
 }
 
-outcome runtext(const std::string& input)
+ran runtext(const std::string& input)
 {
 	int in = memfile(input);
-	outcome o = run(in);
+	ran o = run(in);
 	::close(in);
 	return o;
 }
@@ -180,15 +100,23 @@ TEST(Failure, OutputThatCannotBeWrittenIsReported)
 {
 	// Full at the first write: one line on the error output, and failure.
 	const formrun runs[] = {
-		{{}, "\n\n"},        {{}, "25.4\n0.5\n"},        {{}, ""},         {{"25.4", "0.5"}, ""},
-		{{"-b"}, "4 0.2\n"}, {{"-b"}, readings(100000)}, {{"--help"}, ""},
+		{{}, "\n\n"},
+		{{}, "25.4\n0.5\n"},
+		{{}, ""},
+		{{"25.4", "0.5"}, ""},
+		{{"-b"}, "4 0.2\n"},
+		{{"-b"}, readings(100000)},
+		{{"--help"}, ""},
+		// The batch stops at the first result it cannot write: the bad
+		// line after that gives no message of its own.
+		{{"-b"}, readings(2000) + "x 0.2\n"},
 	};
 	for (const formrun& r : runs) {
 		std::string what = r.args.empty() ? "the dialogue" : r.args[0];
 		int in = memfile(r.input);
 		int full = ::open("/dev/full", O_WRONLY);
 		ASSERT_GE(full, 0);
-		outcome o = run(in, full, false, -1, r.args);
+		ran o = run(in, full, false, -1, r.args);
 		::close(full);
 		::close(in);
 		ASSERT_FALSE(o.timedout) << what;
@@ -208,7 +136,7 @@ TEST(Failure, ReaderThatWentAwayEndsQuietly)
 		int status;
 	};
 	// Killed by SIGPIPE as usual, or, with SIGPIPE ignored, status 1.
-	const pipecase cases[] = {{true, false, SIGPIPE}, {false, true, 1}};
+	const pipecase cases[] = {{true, false, 128 + SIGPIPE}, {false, true, 1}};
 	const formrun runs[] = {{{}, "25.4\n0.5\n"}, {{"25.4", "0.5"}, ""}, {{"-b"}, readings(100000)}};
 	for (const formrun& r : runs)
 		for (const pipecase& c : cases) {
@@ -218,7 +146,7 @@ TEST(Failure, ReaderThatWentAwayEndsQuietly)
 			ASSERT_EQ(::pipe(p), 0);
 			::close(p[0]);
 			int in = memfile(r.input);
-			outcome o = run(in, p[1], c.sigpipe_default, -1, r.args);
+			ran o = run(in, p[1], c.sigpipe_default, -1, r.args);
 			::close(p[1]);
 			::close(in);
 			ASSERT_FALSE(o.timedout) << what;
@@ -243,7 +171,7 @@ TEST(Failure, InputThatCannotBeReadIsEndOfInput)
 		if (s.what[0] != 'c') {
 			ASSERT_GE(s.fd, 0) << s.what;
 		}
-		outcome o = run(s.fd);
+		ran o = run(s.fd);
 		if (s.fd >= 0)
 			::close(s.fd);
 		ASSERT_FALSE(o.timedout) << s.what;
@@ -284,7 +212,7 @@ int longinput(const std::vector<piece>& pieces)
 TEST(Failure, LongInputInConstantMemory)
 {
 	// The memory of an ordinary run, for comparison.
-	outcome base = runtext("\n\n");
+	ran base = runtext("\n\n");
 	ASSERT_EQ(base.out, DEFAULTS);
 	constexpr long MIB16 = 16L << 20;
 	struct longcase {
@@ -304,7 +232,7 @@ TEST(Failure, LongInputInConstantMemory)
 	};
 	for (const longcase& c : cases) {
 		int in = longinput(c.input);
-		outcome o = run(in);
+		ran o = run(in);
 		::close(in);
 		ASSERT_FALSE(o.timedout) << c.what;
 		EXPECT_EQ(o.out, c.out) << c.what;
@@ -319,7 +247,7 @@ TEST(Failure, LongInputInConstantMemory)
 // lines; a line too long for a reading is reported, not cut into one.
 TEST(Failure, BatchInConstantMemory)
 {
-	outcome base = runtext("\n\n");
+	ran base = runtext("\n\n");
 	constexpr long MIB16 = 16L << 20;
 	const std::string r2 = "4\t0.2\t4.001252\t0.001252\n";
 	struct batchcase {
@@ -350,7 +278,7 @@ TEST(Failure, BatchInConstantMemory)
 	};
 	for (const batchcase& c : cases) {
 		int in = longinput(c.input);
-		outcome o = run(in, -1, false, -1, {"-b"});
+		ran o = run(in, -1, false, -1, {"-b"});
 		::close(in);
 		ASSERT_FALSE(o.timedout) << c.what;
 		EXPECT_EQ(o.out, c.out) << c.what;
@@ -360,7 +288,7 @@ TEST(Failure, BatchInConstantMemory)
 	}
 	// A million readings, and as many lines of results.
 	int in = longinput({{"4 0.2\n", 1000000}});
-	outcome o = run(in, -1, false, -1, {"-b"});
+	ran o = run(in, -1, false, -1, {"-b"});
 	::close(in);
 	ASSERT_FALSE(o.timedout);
 	EXPECT_EQ(o.status, 0);
@@ -384,7 +312,7 @@ TEST(Failure, OneStreamKeepsTheOrder)
 				    "\n"
 				    "Measured stick/caliper distance [4] ? "
 				    "Rattle distance [0.2] ? ";
-	const std::string divzero = "\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by 0\r\n";
+	const std::string divzero = report("03", "divide by 0");
 	const std::string r2 = "4\t0.2\t4.001252\t0.001252\n";
 	struct ordercase {
 		const char* what;
@@ -405,19 +333,16 @@ TEST(Failure, OneStreamKeepsTheOrder)
 	         1},
 	};
 	for (const ordercase& c : cases) {
-		int p[2];
-		ASSERT_EQ(::pipe(p), 0);
+		// Both streams on one file, which holds any amount: the writes
+		// share its offset, so it keeps their order.
+		int both = memfile("");
 		int in = memfile(c.input);
-		outcome o = run(in, p[1], false, p[1], c.args);
-		::close(p[1]);
+		ran o = run(in, both, false, both, c.args);
 		::close(in);
-		std::string both;
-		char buf[4096];
-		for (ssize_t n; (n = ::read(p[0], buf, sizeof buf)) > 0;)
-			both.append(buf, static_cast<std::size_t>(n));
-		::close(p[0]);
+		std::string got = contents(both);
+		::close(both);
 		ASSERT_FALSE(o.timedout) << c.what;
-		EXPECT_EQ(both, c.both) << c.what;
+		EXPECT_EQ(got, c.both) << c.what;
 		EXPECT_EQ(o.status, c.status) << c.what;
 	}
 }
@@ -462,12 +387,12 @@ TEST(Failure, BatchStopsWhenItsOutputFails)
 			out = ::open("/dev/full", O_WRONLY);
 		}
 		ASSERT_GE(out, 0) << c.what;
-		outcome o = run(in, out, c.sigpipe_default, -1, c.args);
+		ran o = run(in, out, c.sigpipe_default, -1, c.args);
 		::close(out);
 		::close(in);
 		ASSERT_FALSE(o.timedout) << c.what;
 		EXPECT_EQ(o.exited, !c.sigpipe_default) << c.what;
-		EXPECT_EQ(o.status, c.sigpipe_default ? SIGPIPE : 1) << c.what;
+		EXPECT_EQ(o.status, c.sigpipe_default ? 128 + SIGPIPE : 1) << c.what;
 		EXPECT_EQ(o.err, c.err) << c.what;
 	}
 }
@@ -517,8 +442,8 @@ TEST(Failure, BatchStoppedBySignalWritesWholeLines)
 		ASSERT_EQ(posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ), 0);
 		posix_spawn_file_actions_destroy(&fa);
 		// Once it has read everything and waits for more.
-		long long until = nowms() + DEADLINE_MS;
-		for (int unread = 1; (unread > 0 || procstate(pid) != 'S') && nowms() < until; ::usleep(2000))
+		long long until = spawn_nowms() + DEADLINE_MS;
+		for (int unread = 1; (unread > 0 || procstate(pid) != 'S') && spawn_nowms() < until; ::usleep(2000))
 			::ioctl(p[0], FIONREAD, &unread);
 		::kill(pid, sig);
 		int st = 0;
@@ -534,4 +459,39 @@ TEST(Failure, BatchStoppedBySignalWritesWholeLines)
 		EXPECT_TRUE(got == want) << "signal " << sig << ": " << got.size() << " bytes, "
 					 << (got.empty() || got.back() == '\n' ? "whole lines" : "a torn line");
 	}
+}
+
+// A batch of more files than the process may hold open at once: each is
+// closed once read.
+TEST(Failure, ManyFilesInABatch)
+{
+#ifdef DIAMETER_EMULATOR
+	GTEST_SKIP() << "the emulator's own descriptors count against the limit";
+#else
+	std::vector<std::string> args = {"-b"};
+	for (int i = 0; i < 40; i++) {
+		args.push_back(testing::TempDir() + "many." + std::to_string(::getpid()) + "." + std::to_string(i));
+		std::FILE* f = std::fopen(args.back().c_str(), "w");
+		ASSERT_NE(f, nullptr);
+		std::fputs("4 0.2\n", f);
+		std::fclose(f);
+	}
+	int in = memfile("");
+	rlimit old{};
+	ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+	rlimit few = old;
+	few.rlim_cur = 32;
+	ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+	ran o = run(in, -1, false, -1, args);
+	::setrlimit(RLIMIT_NOFILE, &old);
+	::close(in);
+	for (std::size_t i = 1; i < args.size(); i++)
+		std::remove(args[i].c_str());
+	std::string want;
+	for (int i = 0; i < 40; i++)
+		want += "4\t0.2\t4.001252\t0.001252\n";
+	EXPECT_EQ(o.out, want);
+	EXPECT_EQ(o.err, "");
+	EXPECT_EQ(o.status, 0);
+#endif
 }

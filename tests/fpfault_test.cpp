@@ -163,16 +163,16 @@ void steps()
 	const std::vector<T> xs = specials<T>();
 	for (T x : xs) {
 		for (T y : xs) {
-			fpfault::clear();
+			fpfault::clearfatal();
 			T q = fpfault::keep(fpfault::keep(x) / y);
 			int flags = fpfault::raised();
 			EXPECT_EQ(fpfault::divfault(x, y, q), flags) << x << " / " << y;
-			fpfault::clear();
+			fpfault::clearfatal();
 			T z = fpfault::keep(fpfault::keep(x) - y);
 			flags = fpfault::raised();
 			EXPECT_EQ(fpfault::subfault(x, y, z), flags) << x << " - " << y;
 		}
-		fpfault::clear();
+		fpfault::clearfatal();
 		double r = fpfault::keep(static_cast<double>(fpfault::keep(x)));
 		int flags = fpfault::raised();
 		EXPECT_EQ(fpfault::roundfault(x, r), flags) << x << " to double";

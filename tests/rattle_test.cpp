@@ -22,7 +22,7 @@ double diameter(double l, double r)
 {
 	double d = 0;
 	double e = 0;
-	EXPECT_EQ(diamf(l, r, &d, &e), 0) << l << " " << r;
+	EXPECT_EQ(diamfault(l, r, &d, &e), 0) << l << " " << r;
 	return d;
 }
 

@@ -1,9 +1,10 @@
-// The library's text-to-double conversion against the C library's strtod in
+// The text-to-double conversion of the library and the program against the C library's strtod in
 // the "C" locale: the same double to the last bit, by the short exact path
 // and by the long one, no trace in the caller's flags or errno, and the same
 // reading in a locale whose decimal point is a comma.
-#include "valueio/readreal.h"
-#include "valueio/tochars.h"
+#include "numeric/decimal.h"
+#include "numeric/readreal.h"
+#include "numeric/tochars.h"
 
 #include <bit>
 #include <cerrno>
@@ -19,11 +20,11 @@
 #include <string>
 #include <unistd.h>
 
-using valueio::readreal;
+using numeric::readreal;
 
 namespace {
 
-std::uint64_t bits(double d) { return valueio::bitcast<std::uint64_t>(d); }
+std::uint64_t bitsof(double d) { return numeric::bitcast<std::uint64_t>(d); }
 
 double read(const std::string& s) { return readreal(s.data(), static_cast<int>(s.size())); }
 
@@ -74,7 +75,7 @@ TEST(Readreal, AgreesWithStrtod)
 		"1.5e-07", "2.5e+06", "1.23456789e+11", "3.333333333e-01", "6.6666669e-01"};
 	for (const char* s : cases) {
 		SCOPED_TRACE(s);
-		EXPECT_EQ(bits(read(s)), bits(std::strtod(s, nullptr)));
+		EXPECT_EQ(bitsof(read(s)), bitsof(std::strtod(s, nullptr)));
 	}
 }
 
@@ -93,10 +94,15 @@ TEST(Readreal, AgreesWithStrtodOnGeneratedTexts)
 				s += '.';
 			s += static_cast<char>('0' + pick(i == 0 && pick(0, 3) ? 1 : 0, 9));
 		}
-		if (pick(0, 1))
-			s += (pick(0, 1) ? "e" : "E") + std::to_string(pick(-345, 330));
+		if (pick(0, 1)) {
+			s += pick(0, 1) ? 'e' : 'E';
+			s += std::to_string(pick(-345, 330));
+		}
 		SCOPED_TRACE(s);
-		ASSERT_EQ(bits(read(s)), bits(std::strtod(s.c_str(), nullptr)));
+		// The whole text is one number by the grammar that the callers
+		// check first.
+		ASSERT_EQ(numeric::numlen(s.data(), static_cast<int>(s.size())), static_cast<int>(s.size()));
+		ASSERT_EQ(bitsof(read(s)), bitsof(std::strtod(s.c_str(), nullptr)));
 	}
 }
 
@@ -114,9 +120,9 @@ TEST(Readreal, LeavesNoTrace)
 #endif
 	}
 	// A text beyond the room is no number.
-	EXPECT_TRUE(std::isnan(read(std::string(valueio::READREAL_ROOM, '1'))));
-	EXPECT_EQ(read(std::string(valueio::READREAL_ROOM - 1, '1')),
-	          std::strtod(std::string(valueio::READREAL_ROOM - 1, '1').c_str(), nullptr));
+	EXPECT_TRUE(std::isnan(read(std::string(numeric::READREAL_ROOM, '1'))));
+	EXPECT_EQ(read(std::string(numeric::READREAL_ROOM - 1, '1')),
+	          std::strtod(std::string(numeric::READREAL_ROOM - 1, '1').c_str(), nullptr));
 }
 
 TEST(Readreal, ReadsThePointWhateverTheLocale)
@@ -142,7 +148,7 @@ TEST(Readreal, ReadsThePointWhateverTheLocale)
 		std::setlocale(LC_NUMERIC, "C");
 		double want = std::strtod(s, nullptr);
 		std::setlocale(LC_NUMERIC, "comma");
-		EXPECT_EQ(bits(read(s)), bits(want));
+		EXPECT_EQ(bitsof(read(s)), bitsof(want));
 	}
 	std::setlocale(LC_NUMERIC, "C");
 	(void)std::system(("rm -rf '" + scratch() + "' '" + scratch() + ".def'").c_str());

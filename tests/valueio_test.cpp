@@ -1,7 +1,8 @@
 // The value library through its real streams: what cf, ndec and vpr print,
 // what vin prompts, reads and stores.
 #include "capture.h"
-#include "valueio/tochars.h"
+#include "numeric/decimal.h"
+#include "numeric/tochars.h"
 #include "valueio/valueio.h"
 
 #include <algorithm>
@@ -45,7 +46,6 @@ val text(const char* s)
 	return v;
 }
 
-constexpr double P10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 const double INF = std::numeric_limits<double>::infinity();
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -202,10 +202,10 @@ TEST(Ndec, AgreesWithPrintingAndReadingBack)
 		double v;
 		switch (k % 6) {
 		case 5: v = std::ldexp(1.0, static_cast<int>(rng() % 2098) - 1074); break;
-		case 0: v = valueio::bitcast<double>(rng()); break;
+		case 0: v = numeric::bitcast<double>(rng()); break;
 		case 1: v = std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 90)); break;
 		case 2:
-			v = static_cast<double>(rng() % 2000000000) / P10[rng() % 10] +
+			v = static_cast<double>(rng() % 2000000000) / numeric::POW10[rng() % 10] +
 			    static_cast<double>(rng() % 3) * 1e-10;
 			break;
 		case 3:
@@ -280,7 +280,7 @@ TEST(Vpr, PlainTextIsFormattedPrinting)
 	for (int k = 0; k < 20000; k++) {
 		double v = std::ldexp(static_cast<double>(rng() >> 11), static_cast<int>(rng() % 120) - 100);
 		if (k % 4 == 0)
-			v = valueio::bitcast<double>(rng());
+			v = numeric::bitcast<double>(rng());
 		const char* fmt = fmts[k % 7];
 		bool single = cf(fmt) == T_F;
 		val x = single ? of(static_cast<float>(v)) : of(v);
@@ -487,6 +487,24 @@ TEST(Vpr, MisuseIsReportedAndNothingElseShown)
 	};
 	expect_shown(cases);
 	EXPECT_EQ(shown("label", of(1.0), "x"), "cf ERROR\nvpr ERROR\n");
+}
+
+// The edges of the display room (512 with the terminator): a field as wide
+// as the room is taken, one wider is refused; the display text with its
+// commas and literal text must leave room for the terminator.
+TEST(Vpr, DisplayRoomEdges)
+{
+	const std::string pad(600, ' ');
+	auto padded = [&](std::size_t width, const std::string& s) { return pad.substr(0, width - s.size()) + s; };
+	EXPECT_EQ(shown(text("abc"), "%512s"), padded(512, "abc"));
+	EXPECT_EQ(shown(text("abc"), "%513s"), "vpr ERROR\n");
+	EXPECT_EQ(shown(of(std::int16_t{1}), "%511d"), padded(511, "1"));
+	EXPECT_EQ(shown(of(std::int16_t{1}), "%512d"), "vpr ERROR\n");
+	EXPECT_EQ(shown(of(std::int16_t{1}), "%510d|"), padded(510, "1") + "|");
+	EXPECT_EQ(shown(of(std::int16_t{1}), "%511d|"), "vpr ERROR\n");
+	// The commas come on top of the printed width.
+	EXPECT_EQ(shown(of(std::int16_t{1234}), "%510d"), padded(511, "1,234"));
+	EXPECT_EQ(shown(of(std::int16_t{1234}), "%511d"), "vpr ERROR\n");
 }
 
 // Conversions written long but within the working room: repeated flags,

@@ -58,8 +58,6 @@ inline const type* typerow(std::int8_t code) { return code >= 0 && code <= T_LF 
 // A real held at single precision.
 inline bool single(const type& t) { return t.form == kind::real && t.width == 4; }
 
-inline bool isdig(char c) { return c >= '0' && c <= '9'; }
-
 } // namespace valueio
 
 #endif

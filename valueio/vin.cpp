@@ -3,7 +3,8 @@
 
 #include "fpfault/fpfault.h"
 #include "fpfault/way.h"
-#include "readreal.h"
+#include "numeric/decimal.h"
+#include "numeric/readreal.h"
 #include "streamlock.h"
 #include "types.h"
 
@@ -134,10 +135,10 @@ bool scanint(const char* s, int n, std::uint64_t* out)
 {
 	int i = skipblanks(s, n);
 	bool neg = sign(s, n, &i);
-	if (i >= n || !isdig(s[i]))
+	if (i >= n || !numeric::isdig(s[i]))
 		return false;
 	std::uint64_t x = 0;
-	for (; i < n && isdig(s[i]); i++)
+	for (; i < n && numeric::isdig(s[i]); i++)
 		x = x * 10 + static_cast<std::uint64_t>(s[i] - '0');
 	*out = neg ? 0 - x : x;
 	return true;
@@ -149,11 +150,11 @@ bool scanint(const char* s, int n, std::uint64_t* out)
 bool scanreal(const char* s, int n, double* out)
 {
 	int i = skipblanks(s, n);
-	int len = numlen(s + i, n - i);
+	int len = numeric::numlen(s + i, n - i);
 	if (len == 0)
 		return false;
-	static_assert(VIO_LINE <= READREAL_ROOM);
-	*out = readreal(s + i, len);
+	static_assert(VIO_LINE <= numeric::READREAL_ROOM);
+	*out = numeric::readreal(s + i, len);
 	return true;
 }
 
@@ -230,13 +231,11 @@ bool scan(const type& t, const char* line, int n, value* v)
 // The prompt and its answer, with both streams held.
 void ask(const char* prompt, void* var, const char* fmt, double def, const char* unit)
 {
-	// The opening of the prompt.
+	// The opening goes out first: a misused format's "cf ERROR" follows it.
 	std::printf("%s [", prompt);
-	// The type; the closing part of the prompt is printed below.
 	const type* t = typerow(cf(fmt));
 	char line[VIO_LINE];
 	int n;
-	// Misuse: nothing is read.
 	if (!t) {
 		std::fputs("VIN ERROR\n", stdout);
 		return;

@@ -1,13 +1,14 @@
 // Type classification (cf), fewest decimals (ndec) and display (vpr).
+#include "textbuf.h"
 #include "types.h"
 #include "valueio.h"
-#include "wide.h"
 
-#include "readreal.h"
+#include "numeric/binary.h"
+#include "numeric/decimal.h"
+#include "numeric/readreal.h"
+#include "numeric/tochars.h"
 #include "streamlock.h"
-#include "tochars.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -46,13 +47,6 @@ constexpr int EXP_ROOM = 16;
 // notation: at most 17 digits, the point, 'e', a sign and 3 digits.
 constexpr int SHORTEST_ROOM = 32;
 
-// A finite double is m * 2^(field - EXP_SHIFT), where field is its biased
-// exponent and m its significand with the implicit bit (none below the
-// normal range, whose field counts as 1).
-constexpr int MANT_BITS = std::numeric_limits<double>::digits - 1;
-constexpr int EXP_SHIFT = std::numeric_limits<double>::max_exponent - 1 + MANT_BITS;
-// Every integer up to 2^53 is a double.
-constexpr std::uint64_t EXACT_INTS = std::uint64_t{1} << std::numeric_limits<double>::digits;
 // From 2^24 up, neighbouring doubles lie further apart than the tolerance.
 constexpr double BEYOND_TOLERANCE = 0x1p24;
 
@@ -64,10 +58,6 @@ constexpr double SINGLE_OVERFLOW = 0x1.ffffffp127;
 // into the normal range, where the rest of the scale fits.
 constexpr double LIFT = 1e18;
 constexpr int LIFT_DIGITS = 18;
-
-// Powers of ten for the decimal counts ndec tries, exact also as doubles.
-constexpr std::uint64_t POW10[LAST_TRIAL + 1] = {1,      10,      100,      1000,      10000,
-                                                 100000, 1000000, 10000000, 100000000, 1000000000};
 
 bool has(const char* s, char c) { return std::strchr(s, c) != nullptr; }
 bool hasany(const char* s, const char* set) { return std::strpbrk(s, set) != nullptr; }
@@ -83,7 +73,7 @@ int realtext(char* out, int cap, double v, char letter, int prec)
 		f = std::chars_format::scientific;
 	else if (letter == 'g' || letter == 'G')
 		f = std::chars_format::general;
-	char* end = realchars(out, out + cap - 1, v, f, prec);
+	char* end = numeric::realchars(out, out + cap - 1, v, f, prec);
 	if (end == nullptr) {
 		out[0] = '\0';
 		return -1;
@@ -104,33 +94,13 @@ int realtext(char* out, int cap, double v, char letter, int prec)
 // Returns -1 for the texts that must be printed and read.
 double fixedback(double a, int i)
 {
-	std::uint64_t bits = bitcast<std::uint64_t>(a);
-	int be = static_cast<int>(bits >> MANT_BITS);
-	std::uint64_t m = bits & ((std::uint64_t{1} << MANT_BITS) - 1);
-	if (be == 0)
-		be = 1; // subnormal: no implicit bit
-	else
-		m |= std::uint64_t{1} << MANT_BITS;
-	int s = EXP_SHIFT - be;
-	if (s <= 0)
+	numeric::fraction f = numeric::frac(a);
+	if (f.s <= 0)
 		return a; // an integer prints and reads back exactly
-	std::uint64_t r = 0;
-	// The product m * 10^i has fewer than 128 bits; shifted by 128 or more
-	// (a below 2^-128 * 2^53) nothing survives even nine decimals.
-	if (s < 128) {
-		wide n = mulwide(m, POW10[i]);
-		wide q = shiftdown(n, s);
-		// Round half to even: the first bit shifted out against the rest.
-		if (bitof(n, s - 1) && (anybelow(n, s - 1) || (q.lo & 1U) != 0)) {
-			q.lo++;
-			if (q.lo == 0)
-				q.hi++;
-		}
-		if (q.hi != 0 || q.lo > EXACT_INTS)
-			return -1;
-		r = q.lo;
-	}
-	return static_cast<double>(r) / static_cast<double>(POW10[i]);
+	numeric::wide q = numeric::roundpow10(f.m, i, f.s);
+	if (q.hi != 0 || q.lo > numeric::EXACT_INTS)
+		return -1;
+	return static_cast<double>(q.lo) / numeric::POW10[i];
 }
 
 // The trial text of ndec: a >= 0 printed with precision i, read back as the
@@ -147,8 +117,8 @@ double readback(double a, char letter, int i)
 	if (n < 0)
 		return std::numeric_limits<double>::quiet_NaN(); // no room: never passes
 	// A text rounded up beyond the largest double reads as an infinity.
-	static_assert(TRIAL_ROOM <= READREAL_ROOM);
-	return readreal(trial, n);
+	static_assert(TRIAL_ROOM <= numeric::READREAL_ROOM);
+	return numeric::readreal(trial, n);
 }
 
 // The first precision worth a trial for the double a with an 'e' or 'g'
@@ -160,7 +130,7 @@ int firsttrial(double a, char letter)
 	if (letter == 'f' || letter == 'F' || !(a >= BEYOND_TOLERANCE))
 		return 0;
 	char t[SHORTEST_ROOM];
-	const char* end = shortchars(t, t + sizeof t, a);
+	const char* end = numeric::shortchars(t, t + sizeof t, a);
 	const char* e = static_cast<const char*>(std::memchr(t, 'e', static_cast<std::size_t>(end - t)));
 	int digits = e == t + 1 ? 1 : static_cast<int>(e - t) - 1; // "d" or "d.ddd"
 	// An 'e' precision counts the digits after the first, a 'g' precision
@@ -171,23 +141,23 @@ int firsttrial(double a, char letter)
 }
 
 // x held at the precision of a real type: rounded to single for a single.
-double hold(double x, bool single) { return single ? static_cast<double>(static_cast<float>(x)) : x; }
+double hold(double x, bool issingle) { return issingle ? static_cast<double>(static_cast<float>(x)) : x; }
 
 // The fewest decimals with which v prints by the letter and reads back
 // within the tolerance; a single is judged at single precision.
-int fewest(double v, char letter, bool single)
+int fewest(double v, char letter, bool issingle)
 {
 	// An infinity or a NaN never reads back within any distance.
 	if (!std::isfinite(v))
 		return NONE_PASSES;
 	// The sign plays no part in the distance.
 	double a = std::fabs(v);
-	int first = single ? 0 : firsttrial(a, letter);
+	int first = issingle ? 0 : firsttrial(a, letter);
 	for (int i = first; i <= LAST_TRIAL; i++) {
 		double back = readback(a, letter, i);
 		// A read-back that rounds to a single infinity never passes; it is
 		// not rounded, which would raise the overflow flag.
-		if (single)
+		if (issingle)
 			back = back < SINGLE_OVERFLOW ? hold(back, true) : HUGE_VAL;
 		if (std::fabs(back - a) < TOLERANCE)
 			return i;
@@ -196,9 +166,9 @@ int fewest(double v, char letter, bool single)
 }
 
 // The real at value: a single, widened, or a double.
-double realof(bool single, const void* value)
+double realof(bool issingle, const void* value)
 {
-	return single ? static_cast<double>(*static_cast<const float*>(value)) : *static_cast<const double*>(value);
+	return issingle ? static_cast<double>(*static_cast<const float*>(value)) : *static_cast<const double*>(value);
 }
 
 // A character or an integer at its type's width, widened with its sign or
@@ -225,36 +195,9 @@ long intof(const type& t, const void* value)
 	}
 }
 
-// Bounded text under construction; ok turns false at the first piece that
-// does not fit, and the text is then never printed.
-struct text {
-	char* s;
-	int len;
-	int cap;
-	bool ok;
-};
-
-void put(text* t, const char* s, int n)
-{
-	if (!t->ok || n < 0 || n >= t->cap - t->len) {
-		t->ok = false;
-		return;
-	}
-	std::memcpy(t->s + t->len, s, static_cast<std::size_t>(n));
-	t->len += n;
-	t->s[t->len] = '\0';
-}
-
-// Take n characters that were printed into t->s, or -1 for a failed print.
-void took(text* t, int n)
-{
-	t->ok = t->ok && n >= 0 && n < t->cap;
-	t->len = t->ok ? n : 0;
-}
-
 // Literal text of a format, "%%" printing as one '%'.  The caller has
 // checked that no other '%' is in it.
-void putlit(text* t, const char* s, const char* end)
+void putlit(textbuf* t, const char* s, const char* end)
 {
 	for (; s < end; s++) {
 		put(t, s, 1);
@@ -330,7 +273,7 @@ bool parse(const char* fmt, const type& t, conv* c)
 		p++;
 	for (int part = 0; part < 2; part++) {
 		long n = 0;
-		while (isdig(*p) && n <= MAX_FIELD)
+		while (numeric::isdig(*p) && n <= MAX_FIELD)
 			n = n * 10 + (*p++ - '0');
 		if (n > MAX_FIELD)
 			return false;
@@ -368,7 +311,7 @@ void mkconv(char* out, const conv* c)
 }
 
 // Insert commas between the integer digits of the number at t->s[a, b).
-void group(text* t, int a, int b)
+void group(textbuf* t, int a, int b)
 {
 	char* s = t->s;
 	const char* point = static_cast<const char*>(std::memchr(s + a, '.', static_cast<std::size_t>(b - a)));
@@ -377,11 +320,11 @@ void group(text* t, int a, int b)
 		end = static_cast<int>(point - s);
 	} else {
 		end = b;
-		while (end > a && !isdig(s[end - 1]))
+		while (end > a && !numeric::isdig(s[end - 1]))
 			end--;
 	}
 	int start = end;
-	while (start > a && isdig(s[start - 1]))
+	while (start > a && numeric::isdig(s[start - 1]))
 		start--;
 	int ncomma = (end - start - 1) / 3;
 	if (ncomma <= 0)
@@ -407,7 +350,7 @@ void group(text* t, int a, int b)
 // multiple of 3.  Zero gives a zero mantissa with exponent 0.  The mantissa
 // is held at v's own precision after every step, so a single is scaled at
 // single precision.
-void eng(double v, bool single, double* m, int* e)
+void eng(double v, bool issingle, double* m, int* e)
 {
 	if (v == 0) {
 		*m = 0;
@@ -422,9 +365,9 @@ void eng(double v, bool single, double* m, int* e)
 		a *= LIFT;
 		k -= LIFT_DIGITS;
 	}
-	*m = hold(a * std::pow(10.0, k), single);
+	*m = hold(a * std::pow(10.0, k), issingle);
 	while (!(std::abs(*e) % 3 == 0 && *m >= 1)) {
-		*m = hold(*m * 10, single);
+		*m = hold(*m * 10, issingle);
 		*e -= 1;
 	}
 	if (v < 0)
@@ -432,53 +375,54 @@ void eng(double v, bool single, double* m, int* e)
 }
 
 // The text of a real into b: its plain notation, replaced by engineering
-// notation when the printed number carries an exponent, then grouped.
-bool realbody(const type& t, const conv* c, const void* value, text* b)
+// notation when the printed number carries an exponent, then grouped where
+// its type is.
+bool realbody(const type& t, const conv* c, const void* value, textbuf* b)
 {
-	bool sgl = single(t);
-	double v = realof(sgl, value);
+	bool issingle = single(t);
+	double v = realof(issingle, value);
 	if (c->fewest) {
 		// A finite number printed by 'e' or 'E' carries an exponent
 		// whatever its decimals, so any count serves and ndec is spared.
 		bool alwaysexp = (c->letter == 'e' || c->letter == 'E') && std::isfinite(v);
-		took(b, realtext(b->s, b->cap, v, c->letter, alwaysexp ? 0 : fewest(v, c->letter, sgl)));
+		printed(b, realtext(b->s, b->cap, v, c->letter, alwaysexp ? 0 : fewest(v, c->letter, issingle)));
 	} else {
 		char cv[CONV_ROOM];
 		mkconv(cv, c);
-		took(b, std::snprintf(b->s, static_cast<std::size_t>(b->cap), cv, v));
+		printed(b, std::snprintf(b->s, static_cast<std::size_t>(b->cap), cv, v));
 	}
 	int digits = b->len; // where the number's own digits end
 	if (b->ok && std::strpbrk(b->s, "eE")) {
 		double m;
 		int e;
-		eng(v, sgl, &m, &e);
-		took(b, realtext(b->s, b->cap, m, 'f', fewest(m, 'f', sgl)));
+		eng(v, issingle, &m, &e);
+		printed(b, realtext(b->s, b->cap, m, 'f', fewest(m, 'f', issingle)));
 		digits = b->len;
 		char exp[EXP_ROOM] = " E";
 		std::to_chars_result r = std::to_chars(exp + 2, exp + sizeof exp, e);
 		put(b, exp, static_cast<int>(r.ptr - exp));
 	}
-	if (b->ok)
+	if (b->ok && t.grouped)
 		group(b, 0, digits);
 	return b->ok;
 }
 
 // The text of a character or an integer into b, grouped where its type is.
-bool intbody(const type& t, const conv* c, const void* value, text* b)
+bool intbody(const type& t, const conv* c, const void* value, textbuf* b)
 {
 	char cv[CONV_ROOM];
 	mkconv(cv, c);
 	long v = intof(t, value);
 	auto cap = static_cast<std::size_t>(b->cap);
-	took(b, t.aslong ? std::snprintf(b->s, cap, cv, v) : std::snprintf(b->s, cap, cv, static_cast<int>(v)));
+	printed(b, t.aslong ? std::snprintf(b->s, cap, cv, v) : std::snprintf(b->s, cap, cv, static_cast<int>(v)));
 	if (b->ok && t.grouped)
 		group(b, 0, b->len);
 	return b->ok;
 }
 
-// The first n characters of s show by the conversion: a precision shows
-// at most that many.
-int shown(const conv* c, const char* s)
+// How many of the first characters of s show by the conversion: a
+// precision shows at most that many.
+int nshown(const conv* c, const char* s)
 {
 	const char* dot = static_cast<const char*>(std::memchr(c->head, '.', static_cast<std::size_t>(c->nhead)));
 	return static_cast<int>(dot ? ::strnlen(s, static_cast<std::size_t>(std::atoi(dot + 1))) : std::strlen(s));
@@ -494,8 +438,8 @@ bool frame(const char* label, const conv* c, const char* s, int n, const char* c
 {
 	char prebuf[VIO_FMT_ROOM] = "";
 	char postbuf[VIO_FMT_ROOM] = "";
-	text pre = {prebuf, 0, VIO_FMT_ROOM, true};
-	text post = {postbuf, 0, VIO_FMT_ROOM, true};
+	textbuf pre = {prebuf, 0, VIO_FMT_ROOM, true};
+	textbuf post = {postbuf, 0, VIO_FMT_ROOM, true};
 	putlit(&pre, c->pre, c->preend);
 	putlit(&post, c->post, c->post + std::strlen(c->post));
 	if (!cv) {
@@ -555,8 +499,8 @@ int ndec(const void* value, const char* fmt)
 	const type* t = typerow(cf(fmt));
 	const char* letter = std::strpbrk(fmt, REAL_LETTERS);
 	// A single is read as one, every other value as a double.
-	bool sgl = t && single(*t);
-	return fewest(realof(sgl, value), letter ? *letter : 'f', sgl);
+	bool issingle = t && single(*t);
+	return fewest(realof(issingle, value), letter ? *letter : 'f', issingle);
 }
 
 void vpr(const char* label, const void* value, const char* fmt)
@@ -571,10 +515,10 @@ void vpr(const char* label, const void* value, const char* fmt)
 		const char* s = static_cast<const char*>(value);
 		char cv[CONV_ROOM];
 		mkconv(cv, &c);
-		ok = frame(label, &c, s, shown(&c, s), cv);
+		ok = frame(label, &c, s, nshown(&c, s), cv);
 	} else if (ok) {
 		char disp[DISP_ROOM];
-		text b = {disp, 0, DISP_ROOM, true};
+		textbuf b = {disp, 0, DISP_ROOM, true};
 		ok = t->form == kind::real ? realbody(*t, &c, value, &b) : intbody(*t, &c, value, &b);
 		ok = ok && frame(label, &c, disp, b.len, nullptr);
 	}

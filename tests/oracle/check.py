@@ -23,9 +23,8 @@ keep out of the corner:
   - a working format longer than VIO_FMT_ROOM - 1 characters ("%" and a
     bare type format, or a whole format) is refused with "vpr ERROR", as are
     unsuitable conversions, '*', '%n' and a second conversion (valueio.h);
-  - whole formats are kept to display texts of at most 39 characters, and
-    values shown by a bare 'f' or 'F' below 1e77 (ndec's trial text has room
-    for 79 characters); bare conversions are shown whole (valueio.h);
+  - display texts and trial texts go up to the library's rooms (512 and
+    330 characters), which the model holds too (valueio.h);
   - T_F answers and defaults between the largest single and the overflow
     threshold, whose reading the rules leave vague, are not generated;
   - integer defaults beyond the 64-bit range, NaN and infinities follow
@@ -395,14 +394,9 @@ def gen_vpr_real(r):
             value = M.single_bits(rand_single(r))
         else:
             x = rand_double(r, small_ok=False)
-            fletter = M.real_letter(fmt)[1] in "fF"
-            if fletter and not math.isinf(x) and abs(x) >= 1e77:
-                x /= 1e250  # ndec's trial text has room for 79 characters, a sign included
             value = d64(x)
         label = r.choice(labels)
         c = vpr_case("vpr-real", label, value, fmt)
-        if whole and c.expect is not None and len(c.expect["out"]) - len(label) - 4 > 39:
-            continue  # beyond the display room given to a whole format
         cases.append(c)
         n += 1
     return cases
@@ -431,8 +425,6 @@ def gen_vpr_ties(r):
         code, _ = M.cf(fmt)
         value = d64(x) if code == M.T_LF else M.single_bits(x)
         c = vpr_case("vpr-ties", b"", value, fmt)
-        if len(c.expect["out"]) > 39:
-            continue
         cases.append(c)
     for _ in range(600):
         p = r.randint(-30, 30)
@@ -676,8 +668,6 @@ def gen_vin(r):
                 if m and FLT_MAX < abs(float(m.group(1).decode())) < 2.0 ** 128:
                     continue
             default = default_for(r, code)
-            if b"%" in fmt and len(M.vpr(b"", M.convert_default(code, M.f64(default), default), fmt)) > 39:
-                continue  # beyond the display room given to a whole format
             try:
                 c = vin_case("vin", r.choice(PROMPTS), fmt, default, r.choice(UNITS), var_bytes(r, code), inp)
             except M.Corner:
@@ -737,6 +727,18 @@ def gen_vpr_room(r):
         c = vpr_case("vpr-room", b"", d64(1.5), f)
         c.expect["out"] = b"vpr ERROR\n"
         cases.append(c)
+    # The edges of the display room: fields as wide as the room and one
+    # wider, texts with commas and literal text just inside and just beyond.
+    for w in (509, 510, 511, 512, 513):
+        for f in (b"%%%dd" % w, b"%%%dd|" % w, b"%%-%dd|" % w, b"%%%dhd" % w):
+            cases.append(vpr_case("vpr-room", b"", struct.pack("<h", 1234), f))
+        cases.append(vpr_case("vpr-room", b"", b"abc\0", b"%%%ds" % w))
+        cases.append(vpr_case("vpr-room", b"", b"abc\0", b"%%.%ds|" % w))
+        cases.append(vpr_case("vpr-room", b"", d64(-1234.5), b"%%%d.1lf" % w))
+        cases.append(vpr_case("vpr-room", b"", d64(1.5e300), b"%%.%dle" % (w - 300)))
+    for x in (1e100, 1.7976931348623157e308):
+        for f in (b"%.180lf", b"%.200lf", b"%lf", b"%.1lf"):
+            cases.append(vpr_case("vpr-room", b"", d64(x), f))
     return cases
 
 

@@ -14,8 +14,11 @@ number ("inf", "nan" and hexadecimal give no value); an answer line ends at a
 line feed, a carriage return just before it belongs to the line end, and a
 longer line keeps its first 39 characters, the rest of it being discarded; a
 working format longer than VIO_FMT_ROOM - 1 characters, an unsuitable
-conversion, '*', '%n' or a second conversion is refused with "vpr ERROR";
-bare conversions are shown whole, however long.  Formatted printing rounds
+conversion, '*', '%n' or a second conversion is refused with "vpr ERROR", as
+are a field or precision wider than the display room (512 with the
+terminator) and a display text other than a T_S text that does not fit it;
+the trial texts of ndec always fit their room, so bare conversions are shown
+whole.  Formatted printing rounds
 exactly (the C library's way).  Engineering notation of doubles below
 1e-308 is the implementer's: the model raises Corner there.
 
@@ -38,6 +41,7 @@ REAL_LETTERS = b"eEfFgG"
 TOLERANCE = 1e-9  # ndec's read-back tolerance, absolute, strict
 LINE = 40         # answer line: 39 characters and the terminator
 FMT_ROOM = 64     # valueio.h, VIO_FMT_ROOM: room for one working format and its terminator
+DISP_ROOM = 512   # valueio.h: the display room, a display text and its terminator
 
 FAULT_OVERFLOW = 4
 FAULT_WORDS = {1: b"invalid", 3: b"divide by 0", 4: b"overflow"}
@@ -347,6 +351,10 @@ def one_conversion(working, suits):
     cnv = convs[0]
     if cnv["width"] == "*" or cnv["prec"] == "*":
         raise Refused("'*'")
+    # valueio.h: a field or precision wider than the display room.
+    for field in (cnv["width"], cnv["prec"]):
+        if field and int(field) > DISP_ROOM:
+            raise Refused("field wider than the display room")
     if cnv["conv"] == "" or cnv["conv"] not in suits:
         raise Refused("unsuitable conversion")
     k = pieces.index(cnv)
@@ -405,6 +413,10 @@ def vpr(label, value, fmt):
     try:
         text = display_text(value, fmt, code)
     except Refused:
+        return out + b"vpr ERROR\n"
+    # valueio.h: a printed text that does not fit the display room; a T_S
+    # text is printed directly.
+    if code != T_S and len(text) > DISP_ROOM - 1:
         return out + b"vpr ERROR\n"
     text = text.split(b"\0")[0]  # the display text is a terminated text
     if label:

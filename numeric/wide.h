@@ -1,12 +1,11 @@
-// Exact 128-bit products and shifts by 64-bit halves: the value library's
-// fixed-point read-back and the program's six decimals round with them.
-// Internal; not installed.
-#ifndef VALUEIO_WIDE_H
-#define VALUEIO_WIDE_H
+// Exact 128-bit products and shifts by 64-bit halves, for the rounding in
+// binary.h.  Internal; not installed.
+#ifndef NUMERIC_WIDE_H
+#define NUMERIC_WIDE_H
 
 #include <cstdint>
 
-namespace valueio {
+namespace numeric {
 
 // An unsigned 128-bit number as two 64-bit halves, for exact products on
 // targets without a 128-bit integer type.
@@ -48,6 +47,6 @@ inline wide shiftdown(wide n, int s)
 	return {n.hi >> s, (n.lo >> s) | (n.hi << (64 - s))};
 }
 
-} // namespace valueio
+} // namespace numeric
 
 #endif

@@ -2,15 +2,15 @@
 // library that lacks them (emscripten's): there formatted printing writes
 // the same text, since that C library prints the exact digits and has only
 // the C locale.
-#ifndef VALUEIO_TOCHARS_H
-#define VALUEIO_TOCHARS_H
+#ifndef NUMERIC_TOCHARS_H
+#define NUMERIC_TOCHARS_H
 
 #include <bit>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
-namespace valueio {
+namespace numeric {
 
 template <class To, class From>
 constexpr To bitcast(const From& x) noexcept
@@ -64,6 +64,6 @@ inline char* shortchars(char* out, char* end, double v)
 #endif
 }
 
-} // namespace valueio
+} // namespace numeric
 
 #endif

@@ -1,0 +1,15 @@
+// A result written with six decimals.
+#ifndef DIAMETER_SIXDEC_H
+#define DIAMETER_SIXDEC_H
+
+#include <cstddef>
+
+// Room for a double with six decimals: a sign, at most 309 integer digits,
+// the point and the decimals.
+inline constexpr std::size_t SIX_ROOM = 320;
+
+// Write x into out (room for SIX_ROOM characters, no terminator) as "%.6f"
+// prints it, and return the number of characters.  x is finite.
+std::size_t sixdec(double x, char* out);
+
+#endif
