@@ -17,6 +17,7 @@
 #include "diam.h"
 
 #include "fpfault/fpfault.h"
+#include "numeric/numeric.h"
 
 #include <bit>
 #include <cfenv>
@@ -65,11 +66,11 @@ double angle(long double q)
 	// must not be rounded before the test, not even speculatively.
 	if (a < 1)
 		x = static_cast<double>(keep(q));
-	return static_cast<double>(ext(std::asin(x)) * ext(K1));
+	return static_cast<double>(ext(numeric::asin(x)) * ext(K1));
 }
 
 // The cosine of an angle in degrees; the argument is rounded to double.
-double cosdeg(double a) { return std::cos(static_cast<double>(ext(a) * ext(K2))); }
+double cosdeg(double a) { return numeric::cos(static_cast<double>(ext(a) * ext(K2))); }
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "valueio.h"
 #include "wide.h"
 
+#include "numeric/numeric.h"
 #include "readreal.h"
 
 #include <bit>
@@ -420,7 +421,7 @@ void eng(double v, bool single, double* m, int* e)
 		a *= LIFT;
 		k -= LIFT_DIGITS;
 	}
-	*m = hold(a * std::pow(10.0, k), single);
+	*m = hold(a * numeric::pow10(k), single);
 	while (!(std::abs(*e) % 3 == 0 && *m >= 1)) {
 		*m = hold(*m * 10, single);
 		*e -= 1;
