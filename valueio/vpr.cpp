@@ -1,4 +1,5 @@
 // Type classification (cf), fewest decimals (ndec) and display (vpr).
+#include "format.h"
 #include "types.h"
 #include "valueio.h"
 #include "wide.h"
@@ -202,7 +203,7 @@ double realof(bool single, const void* value)
 
 // A character or an integer at its type's width, widened with its sign or
 // with zeros.
-long intof(const type& t, const void* value)
+long long intof(const type& t, const void* value)
 {
 	switch (t.width) {
 	case 1:
@@ -218,9 +219,7 @@ long intof(const type& t, const void* value)
 	default:
 		if (t.issigned)
 			return *static_cast<const std::int32_t*>(value);
-		// Where long has 32 bits the top half of the range wraps; the
-		// unsigned conversions read the bits back as they were.
-		return static_cast<long>(*static_cast<const std::uint32_t*>(value));
+		return *static_cast<const std::uint32_t*>(value);
 	}
 }
 
@@ -442,9 +441,7 @@ bool realbody(const type& t, const conv* c, const void* value, text* b)
 		bool alwaysexp = (c->letter == 'e' || c->letter == 'E') && std::isfinite(v);
 		took(b, realtext(b->s, b->cap, v, c->letter, alwaysexp ? 0 : fewest(v, c->letter, sgl)));
 	} else {
-		char cv[CONV_ROOM];
-		mkconv(cv, c);
-		took(b, std::snprintf(b->s, static_cast<std::size_t>(b->cap), cv, v));
+		took(b, fmtreal(b->s, b->cap, specof(c->head, c->nhead), c->letter, v));
 	}
 	int digits = b->len; // where the number's own digits end
 	if (b->ok && std::strpbrk(b->s, "eE")) {
@@ -465,11 +462,7 @@ bool realbody(const type& t, const conv* c, const void* value, text* b)
 // The text of a character or an integer into b, grouped where its type is.
 bool intbody(const type& t, const conv* c, const void* value, text* b)
 {
-	char cv[CONV_ROOM];
-	mkconv(cv, c);
-	long v = intof(t, value);
-	auto cap = static_cast<std::size_t>(b->cap);
-	took(b, t.aslong ? std::snprintf(b->s, cap, cv, v) : std::snprintf(b->s, cap, cv, static_cast<int>(v)));
+	took(b, fmtint(b->s, b->cap, specof(c->head, c->nhead), c->mod, c->letter, intof(t, value)));
 	if (b->ok && t.grouped)
 		group(b, 0, b->len);
 	return b->ok;
