@@ -14,6 +14,12 @@
 #include <random>
 #include <string>
 
+#ifndef _WIN32
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 using namespace valueio;
 
 namespace {
@@ -814,3 +820,70 @@ TEST(Vin, LongUnitIsShownWhole)
 	captured got = capture("\n", [&] { vin("P", &x, "lf", 4.0, unit.c_str()); });
 	EXPECT_EQ(got.out, "P [4 " + unit + "] ? ");
 }
+
+#ifndef _WIN32
+namespace {
+
+int alarmfd = -1; // where the child's SIGALRM handler reports
+
+void onalarm(int)
+{
+	char c = 'a';
+	(void)!::write(alarmfd, &c, 1);
+}
+
+} // namespace
+
+// A caller's handler installed without SA_RESTART interrupts vin's read;
+// the answer typed after the signal is still the answer, not end of input.
+// Each prompt's alarm goes off while the read waits, and only then is its
+// answer typed; the answers differ, so a lost one or one taken by the wrong
+// prompt shows.
+TEST(Vin, AnInterruptedReadIsNotEndOfInput)
+{
+	int in[2], note[2], out[2];
+	ASSERT_EQ(::pipe(in), 0);
+	ASSERT_EQ(::pipe(note), 0);
+	ASSERT_EQ(::pipe(out), 0);
+	pid_t pid = ::fork();
+	ASSERT_GE(pid, 0);
+	if (pid == 0) {
+		::dup2(in[0], 0);
+		::dup2(out[1], 1);
+		::close(in[1]);
+		alarmfd = note[1];
+		struct sigaction sa = {};
+		sa.sa_handler = onalarm;
+		sigemptyset(&sa.sa_mask);
+		sa.sa_flags = 0; // no SA_RESTART
+		::sigaction(SIGALRM, &sa, nullptr);
+		double l = 0, r = 0;
+		::alarm(1);
+		vin("L", &l, "lf", 4.0, "");
+		::alarm(1);
+		vin("R", &r, "lf", 0.2, "");
+		std::printf("\n%.17g %.17g\n", l, r);
+		std::fflush(stdout);
+		std::_Exit(0);
+	}
+	::close(in[0]);
+	::close(note[1]);
+	::close(out[1]);
+	for (const char* answer : {"25.4\n", "0.5\n"}) {
+		char c;
+		ASSERT_EQ(::read(note[0], &c, 1), 1) << "no alarm before " << answer;
+		ASSERT_EQ(::write(in[1], answer, std::strlen(answer)), static_cast<ssize_t>(std::strlen(answer)));
+	}
+	::close(in[1]);
+	std::string got;
+	char buf[256];
+	for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+		got.append(buf, static_cast<std::size_t>(n));
+	int status = 0;
+	ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+	::close(note[0]);
+	::close(out[0]);
+	EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+	EXPECT_EQ(got, "L [4] ? R [0.2] ? \n25.399999999999999 0.5\n");
+}
+#endif

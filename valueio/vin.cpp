@@ -5,6 +5,7 @@
 #include "readreal.h"
 #include "types.h"
 
+#include <cerrno>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -57,7 +58,18 @@ bool readline(char* line, int* len)
 	int n = 0;
 	bool any = false;
 	bool cr = false; // the last character read is a kept carriage return
-	for (int c; (c = std::getchar()) != EOF;) {
+	for (;;) {
+		int c = std::getchar();
+		if (c == EOF) {
+			// A read that a signal interrupted (a handler installed
+			// without SA_RESTART, or an emulator's own) is no end of
+			// input: the answer is still to come.
+			if (std::ferror(stdin) && errno == EINTR) {
+				std::clearerr(stdin);
+				continue;
+			}
+			break;
+		}
 		any = true;
 		if (c == '\n') {
 			if (cr)

@@ -17,9 +17,12 @@ TARGETS_FILE holds one line per target: its CMake preset, the program that
 runs its executables (its build directory is build-PRESET) and what the
 target may print otherwise:
   crlf         its text streams end lines with CR LF
-  plaindouble  its long double is plain double: a result within reach of a
-               six-decimal rounding midpoint may show the other neighbour
-               (each such case is listed); nothing else may differ
+  plaindouble  its long double is plain double: a result may stray by some
+               units in the last place, and where that reaches another
+               six-decimal text (next to a rounding midpoint, or where a
+               double's units are coarser than the sixth decimal) the case
+               may show it; each such case is listed, nothing else may
+               differ
 Only the presets named are compared (all of the file's when none is).
 Exits 1 on any other difference.
 """
@@ -339,12 +342,15 @@ def parse_targets(path):
     return targets
 
 
-def six_close(a, b):
+def within(texts, bounds):
+    """Each result's text lies between the least and the greatest text that
+    the stray of plain double arithmetic allows."""
+    if len(texts) != 2:
+        return False
     try:
-        x, y = float(a), float(b)
+        return all(float(lo) <= float(t) <= float(hi) for t, (lo, hi) in zip(texts, bounds))
     except ValueError:
         return False
-    return abs(x - y) <= 1.5e-6 + 1e-15 * abs(y)
 
 
 def main():
@@ -379,17 +385,21 @@ def main():
 
     ref = results(native, None, work, annotate=True)
     recs = ref["cases"][1].split(RS)
-    near = set()
+    near = {}  # case: the least and greatest text of each result
+    first_d = len(vpr) + len(ndec) + len(vin)
     for i, rec in enumerate(recs):
-        if rec.endswith(b" ~"):
-            near.add(i)
-            recs[i] = rec[:-2]
+        if i >= first_d and b" ~ " in rec:
+            rec, bounds = rec.split(b" ~ ")
+            b = bounds.split()
+            near[i] = [(b[0], b[1]), (b[2], b[3])]
+            recs[i] = rec
     ref["cases"] = (ref["cases"][0], RS.join(recs), ref["cases"][2])
     # The batch lines next to a midpoint: those of the d cases so marked.
-    nearlines = set()
+    nearlines = {}
     for i, (l, x) in enumerate(readings):
-        if len(vpr) + len(ndec) + len(vin) + i in near and typed(l) and typed(x):
-            nearlines.add((typed(l) + "\t" + typed(x)).encode())
+        k = first_d + i
+        if k in near and typed(l) and typed(x):
+            nearlines[(typed(l) + "\t" + typed(x)).encode()] = near[k]
     if len(recs) != len(cases) + 1:
         print("compare: the native driver gave %d records for %d cases" % (len(recs) - 1, len(cases)))
         return 1
@@ -405,7 +415,10 @@ def main():
             have = got[what]
             out, err = have[1], have[2]
             if "crlf" in allow:
+                # A text stream's CR LF, and a CR LF written as such, both
+                # count as a line feed on either side.
                 out, err = out.replace(b"\r\n", b"\n"), err.replace(b"\r\n", b"\n")
+                want = (want[0], want[1].replace(b"\r\n", b"\n"), want[2].replace(b"\r\n", b"\n"))
             if have[0] != want[0]:
                 print("%s: %s: exit status %d, native %d" % (preset, what, have[0], want[0]))
                 bad += 1
@@ -422,10 +435,9 @@ def main():
                 for i, (x, y) in enumerate(zip(a, b)):
                     if x == y:
                         continue
-                    if "plaindouble" in allow and i in near and all(
-                            six_close(p, q) for p, q in zip(x[1:].split(), y[1:].split())):
+                    if "plaindouble" in allow and i in near and within(x[1:].split(), near[i]):
                         allowed += 1
-                        print("%s: allowed, next to a midpoint: %s: %s, native %s" % (preset, cases[i], x.decode(), y.decode()))
+                        print("%s: allowed, within the stray of plain double: %s: %s, native %s" % (preset, cases[i], x.decode(), y.decode()))
                         continue
                     bad += 1
                     if bad <= 40:
@@ -441,9 +453,9 @@ def main():
                     xs, ys = x.split(b"\t"), y.split(b"\t")
                     key = b"\t".join(ys[:2])
                     if ("plaindouble" in allow and key in nearlines and xs[:2] == ys[:2]
-                            and all(six_close(p, q) for p, q in zip(xs[2:], ys[2:]))):
+                            and within(xs[2:], nearlines[key])):
                         allowed += 1
-                        print("%s: allowed, next to a midpoint: batch %s, native %s" % (preset, x.decode(), y.decode()))
+                        print("%s: allowed, within the stray of plain double: batch %s, native %s" % (preset, x.decode(), y.decode()))
                         continue
                     bad += 1
                     if bad <= 40:
@@ -451,7 +463,7 @@ def main():
             else:
                 print("%s: %s: output differs:\n  %r\n  native %r" % (preset, what, out[:400], want[1][:400]))
                 bad += 1
-        print("compare: %s: %d differences, %d allowed next to a midpoint" % (preset, bad, allowed))
+        print("compare: %s: %d differences, %d allowed within the stray of plain double" % (preset, bad, allowed))
         status = status or (bad > 0)
     return 1 if status else 0
 

@@ -14,8 +14,10 @@
 // variable's bytes in hexadecimal after vin, the result after ndec, the fault
 // number or the two results after d, and an end-of-record byte (0x1e) with a
 // line end.  With -a (on the build machine only) a d case whose results lie
-// so close to a six-decimal rounding midpoint that plain double arithmetic
-// may print the other neighbour ends its line with " ~".
+// so close to a six-decimal rounding midpoint that plain double arithmetic,
+// which may stray from the extended one by some units in the last place,
+// could print another text ends its line with " ~" and the least and the
+// greatest text for each of the two results.
 #include "diam.h"
 #include "reading.h"
 #include "valueio/valueio.h"
@@ -73,17 +75,14 @@ double dbl(const unsigned char* b)
 	return d;
 }
 
-// Within reach of a midpoint between two six-decimal texts: 64 units in the
-// last place of x, far more than plain double arithmetic strays from the
-// extended one, and every x whose units are coarser than 1e-6.
-bool nearmid(double x)
+// How far plain double arithmetic may stray from the extended one: some
+// units in the last place of the larger of the operands and the result.
+constexpr int STRAY = 8;
+
+double units(double x, double y)
 {
-	if (!std::isfinite(x))
-		return false;
-	long double s = static_cast<long double>(x) * 1e6L;
-	long double f = s - floorl(s);
-	long double ulp = std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x);
-	return fabsl(f - 0.5L) / 1e6L <= 64 * ulp || ulp >= 1e-7;
+	double a = std::fmax(std::fabs(x), std::fabs(y));
+	return STRAY * (std::nextafter(a, HUGE_VAL) - a);
 }
 
 void sixout(double x)
@@ -148,8 +147,22 @@ int main(int argc, char** argv)
 				sixout(d);
 				std::printf(" ");
 				sixout(e);
-				if (annotate && (nearmid(d) || nearmid(e)))
+				// The texts that the stray allows, when they are more than
+				// the one printed.
+				double u = units(d, dbl(f[0]));
+				char lo[2][SIX_ROOM];
+				char hi[2][SIX_ROOM];
+				std::size_t nlo[2] = {sixdec(d - u, lo[0]), sixdec(e - u, lo[1])};
+				std::size_t nhi[2] = {sixdec(d + u, hi[0]), sixdec(e + u, hi[1])};
+				bool open = false;
+				for (int k = 0; k < 2; k++)
+					open = open || nlo[k] != nhi[k] || std::memcmp(lo[k], hi[k], nlo[k]) != 0;
+				if (annotate && std::isfinite(d + u) && open) {
 					std::printf(" ~");
+					for (int k = 0; k < 2; k++)
+						std::printf(" %.*s %.*s", static_cast<int>(nlo[k]), lo[k],
+						            static_cast<int>(nhi[k]), hi[k]);
+				}
 			}
 		} else {
 			std::printf("bad case");
