@@ -113,8 +113,14 @@ double asinarg(std::uint64_t* s, int i)
 	return i % 2 ? u : 1 - std::ldexp(u, -static_cast<int>(next(s) % 53));
 }
 
-// The sample: every result of ours the correctly rounded one; the C
-// library's the same or one unit away.
+#ifdef __GLIBC__
+// One unit in the last place apart.
+bool neighbours(double a, double b) { return a == std::nextafter(b, 2.0) || a == std::nextafter(b, -2.0); }
+#endif
+
+// The sample: every result of ours the correctly rounded one; glibc's the
+// same or one unit away.  (Other C libraries stray further: MinGW-w64's
+// cosine next to a right angle by far more.)
 TEST(Numeric, SampleAgainstQuadruplePrecision)
 {
 	std::uint64_t seed = 14;
@@ -123,25 +129,19 @@ TEST(Numeric, SampleAgainstQuadruplePrecision)
 	constexpr int N = 200000;
 	for (int i = 0; i < N; i++) {
 		double x = cosarg(&seed, i);
-		double want = refcos(x);
 		double c = numeric::cos(x);
-		ASSERT_EQ(c, want) << std::hexfloat << "cos " << x;
-		double libc = std::cos(x);
-		if (libc != c) {
-			cosdiff++;
-			EXPECT_TRUE(libc == std::nextafter(c, 2.0) || libc == std::nextafter(c, -2.0))
-				<< std::hexfloat << x;
-		}
+		ASSERT_EQ(c, refcos(x)) << std::hexfloat << "cos " << x;
 		double y = asinarg(&seed, i);
-		want = refasin(y);
 		double a = numeric::asin(y);
-		ASSERT_EQ(a, want) << std::hexfloat << "asin " << y;
-		libc = std::asin(y);
-		if (libc != a) {
-			asindiff++;
-			EXPECT_TRUE(libc == std::nextafter(a, 2.0) || libc == std::nextafter(a, -2.0))
-				<< std::hexfloat << y;
-		}
+		ASSERT_EQ(a, refasin(y)) << std::hexfloat << "asin " << y;
+#ifdef __GLIBC__
+		double lc = std::cos(x);
+		double la = std::asin(y);
+		cosdiff += lc != c;
+		asindiff += la != a;
+		EXPECT_TRUE(lc == c || neighbours(lc, c)) << std::hexfloat << "cos " << x;
+		EXPECT_TRUE(la == a || neighbours(la, a)) << std::hexfloat << "asin " << y;
+#endif
 	}
 	std::printf("of %d arguments the C library rounds %d cosines and %d arc sines otherwise\n", N, cosdiff,
 	            asindiff);
