@@ -129,6 +129,8 @@ TEST(CommandLine, Forms)
 		{"a point first", {"-.5", "+.25"}, "", results("-0.518881", "-0.018881"), "", 0},
 		{"an exponent", {"2.54e1", "5E-1"}, "", results("25.401231", "0.001231"), "", 0},
 		{"too large for a double", {"4", "1e999"}, "", results("0.000000", "-4.000000"), "", 0},
+		// R >= 2L: D divides by the cosine of a right angle, 6.123233995736766e-17.
+		{"a right angle", {"1e15", "3e15"}, "", results("0.122465", "-999999999999999.875000"), "", 0},
 		{"a fault", {"0", "0.2"}, "", "", divzero, 131},
 		{"invalid", {"0", "0"}, "", "", report("01", "invalid"), 129},
 		{"overflow", {"1.5e308", "1.5e308"}, "", "", report("04", "overflow"), 132},

@@ -300,6 +300,32 @@ TEST(Vpr, PlainTextIsFormattedPrinting)
 	}
 }
 
+// The conversions of a whole format as the C standard has them on every
+// platform: the ' ' flag gives an unsigned conversion no blank, a %g keeps
+// its width next to 10000, a long conversion has 64 bits, and the
+// engineering mantissa comes from exact powers of ten.
+TEST(Vpr, ConversionsAreTheSameEverywhere)
+{
+	const prcase cases[] = {
+		{of(std::uint16_t{11511}), " 04u", "11,511"},
+		{of(std::uint16_t{11511}), "% 04u", "11,511"},
+		{of(std::uint8_t{128}), "% hu", "128"},
+		{of(std::uint32_t{128}), "% lu", "128"},
+		{of(9999.9999999), "%8lg", "   10,000"},
+		{of(-1e21), "LG", "-1,000 E18"},
+		{of(1e-210), "le", "1 E-210"},
+		{of(1e-23), "le", "10 E-24"},
+		{of(std::int32_t{-5}), "%lx d", "fffffffffffffffb d"},
+		{of(std::int16_t{8}), "%#o d", "010 d"},
+		{of(std::int16_t{-7}), "%+.3d", "-007"},
+		{of(std::uint16_t{42}), "%-6u|", "42    |"},
+		{of(2.0), "%#lg", "2.00000"},
+		{of(-3.14159), "%+08.2lf", "-0,003.14"},
+		{of(HUGE_VAL), "%lG", "INF"},
+	};
+	expect_shown(cases);
+}
+
 TEST(Vpr, GroupsIntegerDigits)
 {
 	const prcase cases[] = {
@@ -558,6 +584,8 @@ TEST(Vin, DoublesFromTheDialogue)
 		{"lf", 4.0, "", ".\n", "4] ? ", of(4.0)},
 		{"lf", 4.0, "", "-\n", "4] ? ", of(4.0)},
 		{"lf", 4.0, "", "- 1\n", "4] ? ", of(4.0)},
+		// A whole format's %G keeps its width next to 10000.
+		{"%6lG", 9999.999999999996, "", "\n", " 10,000] ? ", of(9999.999999999996)},
 		// Only decimal numbers: no infinities, NaNs or hexadecimal.
 		{"lf", 4.0, "", "inf\n", "4] ? ", of(4.0)},
 		{"lf", 4.0, "", "nan\n", "4] ? ", of(4.0)},
