@@ -410,6 +410,7 @@ def main():
         got = results(build, emulator, work)
         bad = 0
         allowed = 0
+        kinds = {}  # differences by kind of case
         for what in ref:
             want = ref[what]
             have = got[what]
@@ -440,6 +441,8 @@ def main():
                         print("%s: allowed, within the stray of plain double: %s: %s, native %s" % (preset, cases[i], x.decode(), y.decode()))
                         continue
                     bad += 1
+                    kind = {"p": "vpr", "n": "ndec", "i": "vin", "d": "readings"}[cases[i][0]]
+                    kinds[kind] = kinds.get(kind, 0) + 1
                     if bad <= 40:
                         print("%s: case %d: %s\n  got    %r\n  native %r" % (preset, i, cases[i], x, y))
             elif what == "batch":
@@ -458,12 +461,14 @@ def main():
                         print("%s: allowed, within the stray of plain double: batch %s, native %s" % (preset, x.decode(), y.decode()))
                         continue
                     bad += 1
+                    kinds["batch"] = kinds.get("batch", 0) + 1
                     if bad <= 40:
                         print("%s: batch line\n  got    %r\n  native %r" % (preset, x, y))
             else:
                 print("%s: %s: output differs:\n  %r\n  native %r" % (preset, what, out[:400], want[1][:400]))
                 bad += 1
-        print("compare: %s: %d differences, %d allowed within the stray of plain double" % (preset, bad, allowed))
+        by = "".join(", %s %d" % kv for kv in sorted(kinds.items()))
+        print("compare: %s: %d differences%s, %d allowed within the stray of plain double" % (preset, bad, by, allowed))
         status = status or (bad > 0)
     return 1 if status else 0
 
