@@ -10,8 +10,10 @@
 // arguments are limited to [-1, 1]; the cosines lie in (0, 1], so L times
 // the first is no larger than L; and the denominator of D is above 0.5.
 //
-// Where long double is wider (IEEE quad) the same steps are taken in it; it
-// has the extended range, so the same cases fault.  Where long double is
+// Where long double is wider (IEEE quad) the same steps are taken in it,
+// each result rounded to the 64-bit significand of the extended format
+// (x64()), so that the results are the same bits; it has the extended range,
+// so the same cases fault.  Where long double is
 // plain double, the quotients may overflow or underflow where the extended
 // ones do not, and are formed so that the faults stay the same (quotient()).
 #include "diam.h"
@@ -38,6 +40,23 @@ const double K2 = std::bit_cast<double>(std::uint64_t{0x3F91DF46A2529D44});
 // A double widened to extended precision.
 constexpr long double ext(double x) { return static_cast<long double>(x); }
 
+// A result held at extended precision: where long double is wider than the
+// extended format, rounded to its 64-bit significand (to nearest, ties to
+// even), as the extended unit rounds every step.  Exact: the significand is
+// scaled to an integer of 64 bits, rounded, and scaled back.
+long double x64(long double x)
+{
+	if constexpr (LDBL_MANT_DIG > 64) {
+		if (x == 0 || !std::isfinite(x))
+			return x;
+		int e;
+		long double m = std::frexp(x, &e);
+		return std::ldexp(std::nearbyint(std::ldexp(m, 64)), e - 64);
+	} else {
+		return x;
+	}
+}
+
 // A quotient of two doubles at extended precision, times a scale of 1 or
 // 0.5.  The extended range holds every such quotient.  In plain double the
 // scale goes last, since halving a tiny numerator first could make it 0 and
@@ -48,7 +67,7 @@ constexpr long double ext(double x) { return static_cast<long double>(x); }
 long double quotient(double n, double d, long double scale)
 {
 	if constexpr (LDBL_MANT_DIG > DBL_MANT_DIG) {
-		return keep(ext(n) * scale / ext(d));
+		return keep(x64(ext(n) * scale / ext(d)));
 	} else {
 		long double q = keep(ext(n) / ext(d));
 		std::feclearexcept(FE_OVERFLOW);
@@ -66,11 +85,11 @@ double angle(long double q)
 	// must not be rounded before the test, not even speculatively.
 	if (a < 1)
 		x = static_cast<double>(keep(q));
-	return static_cast<double>(ext(numeric::asin(x)) * ext(K1));
+	return static_cast<double>(x64(ext(numeric::asin(x)) * ext(K1)));
 }
 
 // The cosine of an angle in degrees; the argument is rounded to double.
-double cosdeg(double a) { return numeric::cos(static_cast<double>(ext(a) * ext(K2))); }
+double cosdeg(double a) { return numeric::cos(static_cast<double>(x64(ext(a) * ext(K2)))); }
 
 } // namespace
 
@@ -89,19 +108,19 @@ int diamf(double l, double r, double* d, double* e)
 	double a2 = angle(q2);
 
 	// t stays at extended precision.
-	long double t = keep(ext(l) * ext(cosdeg(a1)));
+	long double t = keep(x64(ext(l) * ext(cosdeg(a1))));
 
 	// c2 is a double.
 	double c2 = cosdeg(a2);
 
 	// The denominator in exactly this order, then D rounded to double,
 	// where a diameter beyond the double range overflows.
-	double dd = keep(static_cast<double>(t / (1.0L - (1.0L - ext(c2)) * 0.5L)));
+	double dd = keep(static_cast<double>(x64(t / x64(1.0L - x64(1.0L - ext(c2)) * 0.5L))));
 	if (int f = fpfault::raised())
 		return f;
 
 	// The excess, from the double D; an infinite L makes it invalid.
-	double ee = keep(static_cast<double>(ext(dd) - ext(l)));
+	double ee = keep(static_cast<double>(x64(ext(dd) - ext(l))));
 	if (int f = fpfault::raised())
 		return f;
 

@@ -151,8 +151,8 @@ int fmtreal(char* out, int cap, const spec& s, char letter, double v)
 	int nb = 0;
 	bool finite = std::isfinite(v);
 	if (!finite) {
-		std::memcpy(body, std::isnan(v) ? "nan" : "inf", 3);
 		nb = 3;
+		std::memcpy(body, std::isnan(v) ? "nan" : "inf", static_cast<std::size_t>(nb) + 1);
 	} else {
 		double a = std::fabs(v);
 		int prec = s.prec < 0 ? 6 : s.prec;

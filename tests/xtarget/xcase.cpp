@@ -53,8 +53,8 @@ int unhex(const char* s, int n, unsigned char* out)
 	if (n % 2 != 0 || n / 2 >= FIELD_ROOM)
 		return -1;
 	for (int i = 0; i < n / 2; i++) {
-		int a = hexval(s[2 * i]);
-		int b = hexval(s[2 * i + 1]);
+		int a = hexval(*s++);
+		int b = hexval(*s++);
 		if (a < 0 || b < 0)
 			return -1;
 		out[i] = static_cast<unsigned char>(a * 16 + b);
@@ -122,21 +122,21 @@ int main(int argc, char** argv)
 		const char* s0 = reinterpret_cast<const char*>(f[0]);
 		const char* s1 = reinterpret_cast<const char*>(f[1]);
 		const char* s3 = reinterpret_cast<const char*>(f[3]);
-		if (bad) {
-			std::printf("bad case");
-		} else if (line[0] == 'p' && nf == 3) {
+		bool known = true;
+		char op = bad ? '?' : line[0];
+		if (op == 'p' && nf == 3) {
 			valueio::vpr(s0, f[2], s1);
 			std::printf("\n=");
-		} else if (line[0] == 'n' && nf == 2) {
+		} else if (op == 'n' && nf == 2) {
 			std::printf("\n=%d", valueio::ndec(f[1], s0));
-		} else if (line[0] == 'i' && nf == 4) {
+		} else if (op == 'i' && nf == 4) {
 			alignas(8) unsigned char var[FIELD_ROOM] = {};
 			std::memset(var, 0xa5, 64);
 			std::memcpy(var, "text", 5); // a text's default
 			valueio::vin(s0, var, s1, dbl(f[2]), s3);
 			std::printf("\n=");
 			puthex(var, valueio::cf(s1) == valueio::T_S ? 64 : 8);
-		} else if (line[0] == 'd' && nf == 2) {
+		} else if (op == 'd' && nf == 2) {
 			double d = 0;
 			double e = 0;
 			int fault = diamf(dbl(f[0]), dbl(f[1]), &d, &e);
@@ -165,8 +165,10 @@ int main(int argc, char** argv)
 				}
 			}
 		} else {
-			std::printf("bad case");
+			known = false;
 		}
+		if (!known)
+			std::printf("bad case");
 		std::printf("\x1e\n");
 		count++;
 	}
