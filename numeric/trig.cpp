@@ -25,8 +25,9 @@ constexpr std::uint32_t TWO_OVER_PI[] = {
 };
 constexpr int TWO_OVER_PI_WORDS = sizeof TWO_OVER_PI / sizeof TWO_OVER_PI[0];
 
-// pi/2 as a double-double.
+// pi/2 as a double-double, and the next 53 bits of it.
 constexpr dd PIO2 = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
+constexpr double PIO2_LO = -0x1.f1976b7ed8fbcp-110;
 
 // The Taylor coefficients of the cosine and of sin(r) / r in r^2, as
 // double-doubles.  On |r| <= pi/4 the first omitted term is below 2^-110.
@@ -66,11 +67,18 @@ constexpr dd SIN_TAYLOR[TERMS] = {
 	{0x1.259f98b4358adp-103, 0x1.eaf8c39dd9bc5p-157},  // (-1)^14 / 29!
 };
 
+// The terms from this one on are below 2^-48 (z <= (pi/4)^2), so their sum
+// is wanted to 2^-53 of itself only, and is taken in double.
+constexpr int DOUBLE_TERMS = 8;
+
 // A polynomial in z with double-double coefficients, by Horner's rule.
 dd horner(const dd* c, dd z)
 {
-	dd p = c[TERMS - 1];
-	for (int k = TERMS - 2; k >= 0; k--)
+	double t = c[TERMS - 1].hi;
+	for (int k = TERMS - 2; k >= DOUBLE_TERMS; k--)
+		t = t * z.hi + c[k].hi;
+	dd p = {t, 0};
+	for (int k = DOUBLE_TERMS - 1; k >= 0; k--)
 		p = add(mul(p, z), c[k]);
 	return p;
 }
@@ -189,7 +197,9 @@ dd asinkernel(dd t)
 	double y0 = t.hi * s;
 	dd y = {y0, 0};
 	dd d = add(sinkernel(y), neg(t));
-	double corr = d.hi / coskernel(y).hi;
+	// The step's divisor, cos(y0), is wanted to a few units of a double
+	// only, as the step itself is some 2^-52 of y0: sqrt(1 - t^2) serves.
+	double corr = d.hi / std::sqrt(1 - t.hi * t.hi);
 	return twosum(y0, -corr);
 }
 
@@ -204,10 +214,17 @@ double cos(double x)
 		return 1;
 	dd r;
 	int k = 0;
-	if (a <= PIO2.hi / 2)
+	if (a <= PIO2.hi / 2) {
 		r = {a, 0};
-	else
+	} else if (a <= 3 * PIO2.hi / 2) {
+		// The quadrant of a right angle, the program's own: a - pi/2 by
+		// three parts of pi/2, the first subtracted exactly.  Even next to
+		// pi/2, where r is about 6e-17, the parts keep r to 2^-105.
+		k = 1;
+		r = add(twosum(a - PIO2.hi, -PIO2.lo), dd{-PIO2_LO, 0});
+	} else {
 		k = reduce(a, &r);
+	}
 	dd c;
 	switch (k) {
 	case 0: c = coskernel(r); break;
