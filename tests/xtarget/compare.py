@@ -17,6 +17,9 @@ TARGETS_FILE holds one line per target: its CMake preset, the program that
 runs its executables (its build directory is build-PRESET) and what the
 target may print otherwise:
   crlf         its text streams end lines with CR LF
+  restartable  its emulator now and then fails to start a program, which
+               then prints nothing and fails: such a run is tried again,
+               at most twice, and each new try is reported
   plaindouble  its long double is plain double: a result may stray by some
                units in the last place, and where that reaches another
                six-decimal text (next to a rounding midpoint, or where a
@@ -319,18 +322,34 @@ def exe(build, name):
     sys.exit("compare.py: no %s in %s" % (name, build))
 
 
-def results(build, emulator, work, annotate=False):
+def results(build, emulator, work, annotate=False, restartable=False, name=""):
     pre = [emulator] if emulator and emulator != "-" else []
     xcase = exe(os.path.join(build, "tests"), "xcase")
     prog = exe(os.path.join(build, "diameter"), "diameter")
+    restarts = 0
+
+    def start(what, cmd, **kw):
+        # A run that printed nothing at all and failed is the emulator not
+        # starting the program (wine does that now and then on a loaded
+        # machine): where the target allows it, that and only that is tried
+        # again, at most twice, and each new try is reported.
+        nonlocal restarts
+        for attempt in range(3):
+            st, out, err = run(cmd, **kw)
+            if not (restartable and st != 0 and not out and not err) or attempt == 2:
+                return st, out, err
+            restarts += 1
+            print("compare: %s: %s: the emulator did not start the program (try %d of 3)" % (name, what, attempt + 1))
+        return st, out, err
+
     got = {}
-    st, out, err = run(pre + [xcase] + (["-a"] if annotate else []) + ["cases.txt"],
-                       stdin_path=os.path.join(work, "answers.txt"), cwd=work)
-    got["cases"] = (st, out, err)
-    got["batch"] = run(pre + [prog, "-b", "readings.txt"], cwd=work)
+    got["cases"] = start("cases", pre + [xcase] + (["-a"] if annotate else []) + ["cases.txt"],
+                         stdin_path=os.path.join(work, "answers.txt"), cwd=work)
+    got["batch"] = start("batch", pre + [prog, "-b", "readings.txt"], cwd=work)
     for i, d in enumerate(DIALOGUES):
-        got["dialogue %d" % i] = run(pre + [prog], data=d.encode(), cwd=work)
-    return got
+        what = "dialogue %d" % i
+        got[what] = start(what, pre + [prog], data=d.encode(), cwd=work)
+    return got, restarts
 
 
 def parse_targets(path):
@@ -383,7 +402,7 @@ def main():
     print("compare: %d cases (%d vpr, %d ndec, %d vin, %d readings, %d batch lines, %d dialogues)"
           % (ncases, len(vpr), len(ndec), len(vin), len(dcases), len(lines), len(DIALOGUES)))
 
-    ref = results(native, None, work, annotate=True)
+    ref, _ = results(native, None, work, annotate=True)
     recs = ref["cases"][1].split(RS)
     near = {}  # case: the least and greatest text of each result
     first_d = len(vpr) + len(ndec) + len(vin)
@@ -407,7 +426,7 @@ def main():
     status = 0
     for preset, emulator, allow in targets:
         build = "build-" + preset
-        got = results(build, emulator, work)
+        got, restarts = results(build, emulator, work, restartable="restartable" in allow, name=preset)
         bad = 0
         allowed = 0
         kinds = {}  # differences by kind of case
@@ -468,7 +487,8 @@ def main():
                 print("%s: %s: output differs:\n  %r\n  native %r" % (preset, what, out[:400], want[1][:400]))
                 bad += 1
         by = "".join(", %s %d" % kv for kv in sorted(kinds.items()))
-        print("compare: %s: %d differences%s, %d allowed within the stray of plain double" % (preset, bad, by, allowed))
+        print("compare: %s: %d differences%s, %d allowed within the stray of plain double, %d restarts of the emulator"
+              % (preset, bad, by, allowed, restarts))
         status = status or (bad > 0)
     return 1 if status else 0
 
