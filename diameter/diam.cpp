@@ -41,20 +41,31 @@ const double K2 = std::bit_cast<double>(std::uint64_t{0x3F91DF46A2529D44});
 constexpr long double ext(double x) { return static_cast<long double>(x); }
 
 // A result held at extended precision: where long double is wider than the
-// extended format, rounded to its 64-bit significand (to nearest, ties to
-// even), as the extended unit rounds every step.  Exact: the significand is
-// scaled to an integer of 64 bits, rounded, and scaled back.
+// extended format (IEEE quad), rounded to its 64-bit significand, to
+// nearest with ties to even, as the extended unit rounds every step.  The
+// bits below the 64th are rounded off the representation itself, whose
+// carry runs into the exponent as it should; the results here are normal
+// numbers far inside the quad range.
 long double x64(long double x)
 {
-	if constexpr (LDBL_MANT_DIG > 64) {
-		if (x == 0 || !std::isfinite(x))
-			return x;
-		int e;
-		long double m = std::frexp(x, &e);
-		return std::ldexp(std::nearbyint(std::ldexp(m, 64)), e - 64);
-	} else {
+#if LDBL_MANT_DIG == 113 && defined(__SIZEOF_INT128__)
+	__extension__ typedef unsigned __int128 bits;
+	static_assert(sizeof(bits) == sizeof(long double));
+	constexpr int DROP = LDBL_MANT_DIG - 64;
+	constexpr bits ONE = bits{1} << DROP;
+	constexpr bits HALF = ONE >> 1;
+	if (x == 0 || !std::isfinite(x))
 		return x;
-	}
+	bits b = std::bit_cast<bits>(x);
+	bits low = b & (ONE - 1);
+	b -= low;
+	if (low > HALF || (low == HALF && (b & ONE) != 0))
+		b += ONE;
+	return std::bit_cast<long double>(b);
+#else
+	static_assert(LDBL_MANT_DIG <= 64, "a wider long double needs its rounding to 64 bits");
+	return x;
+#endif
 }
 
 // A quotient of two doubles at extended precision, times a scale of 1 or

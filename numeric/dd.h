@@ -2,9 +2,11 @@
 // doubles, hi + lo with |lo| at most half a unit in the last place of hi,
 // some 106 bits in all.  Exact sums and products by Knuth's and Dekker's
 // steps, which need doubles evaluated as doubles and rounded to nearest,
-// with no fused multiply-add.  Internal.
+// with no multiply-add fused by the compiler.  Internal.
 #ifndef NUMERIC_DD_H
 #define NUMERIC_DD_H
+
+#include <cmath>
 
 namespace numeric {
 
@@ -28,10 +30,16 @@ inline dd quicksum(double a, double b)
 	return {s, b - (s - a)};
 }
 
-// a * b exactly, for products far from overflow and underflow: each factor
-// split into halves of 26 bits whose products are exact.
+// a * b exactly, for products far from overflow and underflow: by a fused
+// multiply-add where the machine has one, otherwise each factor split into
+// halves of 26 bits whose products are exact.  Both give the same, exact,
+// result.
 inline dd twoprod(double a, double b)
 {
+#ifdef FP_FAST_FMA
+	double p = a * b;
+	return {p, std::fma(a, b, -p)};
+#else
 	constexpr double SPLIT = 134217729.0; // 2^27 + 1
 	double p = a * b;
 	double ta = SPLIT * a;
@@ -41,6 +49,7 @@ inline dd twoprod(double a, double b)
 	double bh = tb - (tb - b);
 	double bl = b - bh;
 	return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+#endif
 }
 
 inline dd add(dd a, dd b)

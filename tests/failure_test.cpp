@@ -36,8 +36,13 @@ const std::string TYPED = "DIAMETER MEASUREMENT\n"
 			  "Diameter = 25.401231\n"
 			  "Diameter - stick = 0.001231\n";
 
-// Longest a run may take before it is killed and counted as hung.
+// Longest a run may take before it is killed and counted as hung; an
+// emulated program (a million readings under qemu) takes many times longer.
+#ifdef DIAMETER_EMULATOR
+constexpr int DEADLINE_MS = 300000;
+#else
 constexpr int DEADLINE_MS = 30000;
+#endif
 
 struct outcome {
 	bool exited = false;
