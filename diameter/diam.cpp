@@ -12,17 +12,19 @@
 // The way a fault is found (fpfault/way.h) is a parameter, so that the one
 // way can be checked against the other on the same readings.
 //
-// Where long double is wider (IEEE quad) the same steps are taken in it; it
-// has the extended range, so the same cases fault.  Where long double is
+// Where long double is wider (IEEE quad) the same steps are taken in it,
+// each result rounded to the 64-bit significand of the extended format
+// (x64()), so that the results are the same bits; it has the extended range,
+// so the same cases fault.  Where long double is
 // plain double, the quotients may overflow or underflow where the extended
 // ones do not, and are formed so that the faults stay the same (quotient()).
 #include "diam.h"
 
 #include "fpfault/fpfault.h"
 #include "fpfault/way.h"
+#include "numeric/numeric.h"
 #include "numeric/tochars.h"
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -40,6 +42,34 @@ const double K2 = numeric::bitcast<double>(std::uint64_t{0x3F91DF46A2529D44});
 // A double widened to extended precision.
 constexpr long double ext(double x) { return static_cast<long double>(x); }
 
+// A result held at extended precision: where long double is wider than the
+// extended format (IEEE quad), rounded to its 64-bit significand, to
+// nearest with ties to even, as the extended unit rounds every step.  The
+// bits below the 64th are rounded off the representation itself, whose
+// carry runs into the exponent as it should; the results here are normal
+// numbers far inside the quad range.
+long double x64(long double x)
+{
+#if LDBL_MANT_DIG == 113 && defined(__SIZEOF_INT128__)
+	__extension__ typedef unsigned __int128 bits;
+	static_assert(sizeof(bits) == sizeof(long double));
+	constexpr int DROP = LDBL_MANT_DIG - 64;
+	constexpr bits ONE = bits{1} << DROP;
+	constexpr bits HALF = ONE >> 1;
+	if (x == 0 || !std::isfinite(x))
+		return x;
+	bits b = numeric::bitcast<bits>(x);
+	bits low = b & (ONE - 1);
+	b -= low;
+	if (low > HALF || (low == HALF && (b & ONE) != 0))
+		b += ONE;
+	return numeric::bitcast<long double>(b);
+#else
+	static_assert(LDBL_MANT_DIG <= 64, "a wider long double needs its rounding to 64 bits");
+	return x;
+#endif
+}
+
 // A quotient of two doubles at extended precision, times a scale of 1 or
 // 0.5.  The extended range holds every such quotient.  In plain double the
 // scale goes last, since halving a tiny numerator first could make it 0 and
@@ -52,7 +82,7 @@ long double quotient(double n, double d, long double scale, int* fault)
 {
 	if constexpr (LDBL_MANT_DIG > DBL_MANT_DIG) {
 		long double s = ext(n) * scale;
-		long double q = keep(s / ext(d));
+		long double q = keep(x64(s / ext(d)));
 		*fault = Way::div(s, ext(d), q);
 		return q;
 	} else {
@@ -74,11 +104,11 @@ double angle(long double q)
 	// must not be rounded before the test, not even speculatively.
 	if (a < 1)
 		x = static_cast<double>(keep(q));
-	return static_cast<double>(ext(std::asin(x)) * ext(K1));
+	return static_cast<double>(x64(ext(numeric::asin(x)) * ext(K1)));
 }
 
 // The cosine of an angle in degrees; the argument is rounded to double.
-double cosdeg(double a) { return std::cos(static_cast<double>(ext(a) * ext(K2))); }
+double cosdeg(double a) { return numeric::cos(static_cast<double>(x64(ext(a) * ext(K2)))); }
 
 } // namespace
 
@@ -98,21 +128,21 @@ int diamby(double l, double r, double* d, double* e)
 	long double q2 = quotient<Way>(r, l, 1.0L, &f);
 	double a2 = angle(q2);
 
-	long double t = keep(ext(l) * ext(cosdeg(a1)));
+	long double t = keep(x64(ext(l) * ext(cosdeg(a1))));
 
 	double c2 = cosdeg(a2);
 
 	// The denominator in exactly this order, then D rounded to double,
 	// where a diameter beyond the double range overflows (in the division
 	// itself where long double is plain double).
-	long double den = 1.0L - (1.0L - ext(c2)) * 0.5L;
-	long double dx = keep(t / den);
+	long double den = x64(1.0L - x64(1.0L - ext(c2)) * 0.5L);
+	long double dx = keep(x64(t / den));
 	double dd = keep(static_cast<double>(dx));
 	if ((f = Way::div(t, den, dx)) || (f = Way::round(dx, dd)))
 		return f;
 
 	// The excess, from the double D; an infinite L makes it invalid.
-	long double ex = keep(ext(dd) - ext(l));
+	long double ex = keep(x64(ext(dd) - ext(l)));
 	double ee = keep(static_cast<double>(ex));
 	if ((f = Way::sub(ext(dd), ext(l), ex)))
 		return f;

@@ -106,6 +106,8 @@ TEST(CommandLine, Forms)
 		{"a minus before any digit", {"-9", "-0.2"}, "", resultlines("-9.000556", "-0.000556"), "", 0},
 		{"an exponent", {"2.54e1", "5E-1"}, "", resultlines("25.401231", "0.001231"), "", 0},
 		{"too large for a double", {"4", "1e999"}, "", resultlines("0.000000", "-4.000000"), "", 0},
+		// R >= 2L: D divides by the cosine of a right angle, 6.123233995736766e-17.
+		{"a right angle", {"1e15", "3e15"}, "", resultlines("0.122465", "-999999999999999.875000"), "", 0},
 		{"a fault", {"0", "0.2"}, "", "", divzero, 131},
 		{"invalid", {"0", "0"}, "", "", report("01", "invalid"), 129},
 		{"overflow", {"1.5e308", "1.5e308"}, "", "", report("04", "overflow"), 132},

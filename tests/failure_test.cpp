@@ -26,8 +26,13 @@ const char* const BIN = DIAMETER_BIN;
 const std::string DEFAULTS = DIALOGUE + resultlines("4.001252", "0.001252");
 const std::string TYPED = DIALOGUE + resultlines("25.401231", "0.001231");
 
-// Longest a run may take before it is killed and counted as hung.
+// Longest a run may take before it is killed and counted as hung; an
+// emulated program (a million readings under qemu) takes many times longer.
+#ifdef DIAMETER_EMULATOR
+constexpr int DEADLINE_MS = 300000;
+#else
 constexpr int DEADLINE_MS = 30000;
+#endif
 
 int memfile(const std::string& contents)
 {

@@ -445,6 +445,28 @@ TEST(Terminal, IgnoredInterruptStaysIgnored)
 	}
 }
 
+// With the interrupt ignored, ^C at the first prompt loses no answer typed
+// after it.  Under qemu-user, which catches SIGINT for itself even when the
+// program ignores it, the key interrupts the program's read; the answers
+// differ, so one lost or taken by the wrong prompt shows.
+TEST(Terminal, IgnoredInterruptLosesNoAnswer)
+{
+	session s;
+	wiring w;
+	w.ignored = {SIGINT};
+	ASSERT_TRUE(start(s, w));
+	ASSERT_TRUE(await(s, PROMPT1));
+	type(s, "\003");
+	ASSERT_TRUE(await(s, "^C"));
+	type(s, "25.4\n");
+	ASSERT_TRUE(await(s, PROMPT2));
+	type(s, "0.5\n");
+	ASSERT_TRUE(finish(s));
+	EXPECT_EQ(s.screen, cat({COLOURS, CLEAR, tty(TITLE + PROMPT1), "^C",
+	                         tty("25.4\n" + PROMPT2 + "0.5\n\n" + RESULTS_TYPED), RESET}));
+	EXPECT_EQ(status(s.st), exitwith(0));
+}
+
 // A prompt shows on the terminal before its answer is awaited also when the
 // answers come from a pipe: the answer is written only once the prompt is
 // seen, and the program shows nothing more until then.

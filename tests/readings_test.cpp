@@ -164,9 +164,18 @@ verdict agrees(const std::string& printed, long double v, long double tol, const
 
 } // namespace
 
-TEST(Readings, AgreeWithTheClosedForm)
+// The readings are checked in SHARDS parts, each its own test, so that the
+// 3,000 runs of the program spread over the machine's cores.
+constexpr int SHARDS = 6;
+
+class Readings : public testing::TestWithParam<int> {};
+
+TEST_P(Readings, AgreeWithTheClosedForm)
 {
-	const std::vector<reading> readings = generate(3000);
+	std::vector<reading> readings;
+	const std::vector<reading> all = generate(3000);
+	for (std::size_t i = static_cast<std::size_t>(GetParam()); i < all.size(); i += SHARDS)
+		readings.push_back(all[i]);
 	int checked = 0;
 	int undecided = 0;
 	int signs = 0; // results that agree in their digits, the sign of a zero open
@@ -214,3 +223,5 @@ TEST(Readings, AgreeWithTheClosedForm)
 	RecordProperty("signs", signs);
 	std::printf("undecided %d, signs %d, of %d\n", undecided, signs, checked);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, Readings, testing::Range(0, SHARDS));

@@ -22,6 +22,12 @@
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 using namespace valueio;
 
 namespace {
@@ -299,6 +305,32 @@ TEST(Vpr, PlainTextIsFormattedPrinting)
 			continue; // engineering notation, checked elsewhere
 		ASSERT_EQ(uncomma(shown(x, fmt)), want) << fmt << " " << std::hexfloat << v;
 	}
+}
+
+// The conversions of a whole format as the C standard has them on every
+// platform: the ' ' flag gives an unsigned conversion no blank, a %g keeps
+// its width next to 10000, a long conversion has 64 bits, and the
+// engineering mantissa comes from exact powers of ten.
+TEST(Vpr, ConversionsAreTheSameEverywhere)
+{
+	const prcase cases[] = {
+		{of(std::uint16_t{11511}), " 04u", "11,511"},
+		{of(std::uint16_t{11511}), "% 04u", "11,511"},
+		{of(std::uint8_t{128}), "% hu", "128"},
+		{of(std::uint32_t{128}), "% lu", "128"},
+		{of(9999.9999999), "%8lg", "   10,000"},
+		{of(-1e21), "LG", "-1,000 E18"},
+		{of(1e-210), "le", "1 E-210"},
+		{of(1e-23), "le", "10 E-24"},
+		{of(std::int32_t{-5}), "%lx d", "fffffffffffffffb d"},
+		{of(std::int16_t{8}), "%#o d", "010 d"},
+		{of(std::int16_t{-7}), "%+.3d", "-007"},
+		{of(std::uint16_t{42}), "%-6u|", "42    |"},
+		{of(2.0), "%#lg", "2.00000"},
+		{of(-3.14159), "%+08.2lf", "-0,003.14"},
+		{of(HUGE_VAL), "%lG", "INF"},
+	};
+	expect_shown(cases);
 }
 
 TEST(Vpr, GroupsIntegerDigits)
@@ -581,6 +613,8 @@ TEST(Vin, DoublesFromTheDialogue)
 		{"lf", 4.0, "", ".\n", "4] ? ", of(4.0)},
 		{"lf", 4.0, "", "-\n", "4] ? ", of(4.0)},
 		{"lf", 4.0, "", "- 1\n", "4] ? ", of(4.0)},
+		// A whole format's %G keeps its width next to 10000.
+		{"%6lG", 9999.999999999996, "", "\n", " 10,000] ? ", of(9999.999999999996)},
 		// Only decimal numbers: no infinities, NaNs or hexadecimal.
 		{"lf", 4.0, "", "inf\n", "4] ? ", of(4.0)},
 		{"lf", 4.0, "", "nan\n", "4] ? ", of(4.0)},
@@ -933,3 +967,70 @@ TEST(Threads, EveryPromptAndAnswerIsWhole)
 		ASSERT_EQ(all[k], static_cast<std::int32_t>(1000 + k)) << "an answer line was split or lost";
 	EXPECT_EQ(got.rest, "");
 }
+
+#ifndef _WIN32
+namespace {
+
+int alarmfd = -1; // where the child's SIGALRM handler reports
+
+void onalarm(int)
+{
+	char c = 'a';
+	(void)!::write(alarmfd, &c, 1);
+}
+
+} // namespace
+
+// A caller's handler installed without SA_RESTART interrupts vin's read;
+// the answer typed after the signal is still the answer, not end of input.
+// Each prompt's alarm goes off while the read waits, and only then is its
+// answer typed; the answers differ, so a lost one or one taken by the wrong
+// prompt shows.
+TEST(Vin, AnInterruptedReadIsNotEndOfInput)
+{
+	int in[2], note[2], out[2];
+	ASSERT_EQ(::pipe(in), 0);
+	ASSERT_EQ(::pipe(note), 0);
+	ASSERT_EQ(::pipe(out), 0);
+	pid_t pid = ::fork();
+	ASSERT_GE(pid, 0);
+	if (pid == 0) {
+		::dup2(in[0], 0);
+		::dup2(out[1], 1);
+		::close(in[1]);
+		alarmfd = note[1];
+		struct sigaction sa = {};
+		sa.sa_handler = onalarm;
+		sigemptyset(&sa.sa_mask);
+		sa.sa_flags = 0; // no SA_RESTART
+		::sigaction(SIGALRM, &sa, nullptr);
+		double l = 0, r = 0;
+		::alarm(1);
+		vin("L", &l, "lf", 4.0, "");
+		::alarm(1);
+		vin("R", &r, "lf", 0.2, "");
+		std::printf("\n%.17g %.17g\n", l, r);
+		std::fflush(stdout);
+		std::_Exit(0);
+	}
+	::close(in[0]);
+	::close(note[1]);
+	::close(out[1]);
+	for (const char* answer : {"25.4\n", "0.5\n"}) {
+		char c;
+		ASSERT_EQ(::read(note[0], &c, 1), 1) << "no alarm before " << answer;
+		ASSERT_EQ(::write(in[1], answer, std::strlen(answer)), static_cast<ssize_t>(std::strlen(answer)));
+	}
+	::close(in[1]);
+	std::string got;
+	char buf[256];
+	for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+		got.append(buf, static_cast<std::size_t>(n));
+	int status = 0;
+	ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+	::close(note[0]);
+	::close(out[0]);
+	EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+	EXPECT_EQ(got, "L [4] ? R [0.2] ? \n25.399999999999999 0.5\n");
+}
+#endif

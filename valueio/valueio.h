@@ -84,11 +84,11 @@
 //    output, standard output is flushed and the status is 132.
 //  - Standard output is flushed before the answer is awaited, so the prompt is
 //    visible on a terminal also when standard input is a pipe.
-//  - A wait for the answer that a signal interrupts (the read fails with
-//    EINTR) before any of the line has come shows the whole prompt again and
-//    waits anew: a program that was stopped and has been continued may no
-//    longer have its question in sight.  A read interrupted within the line
-//    is taken up again.
+//  - A read that a signal interrupts (it fails with EINTR) is no end of
+//    input: the wait goes on.  Where standard input is a terminal and none
+//    of the line has come yet, the whole prompt is shown again first: a
+//    program that was stopped and has been continued may no longer have its
+//    question in sight.
 //  - vin() leaves the caller's IEEE exception flags as they were.  cf(),
 //    ndec() and vpr() compute with the values they show and may raise flags
 //    (inexact or underflow, or invalid for a NaN), as formatted printing

@@ -5,7 +5,7 @@
 #include "fpfault/way.h"
 #include "numeric/decimal.h"
 #include "numeric/readreal.h"
-#include "streamlock.h"
+#include "stream.h"
 #include "types.h"
 
 #include <cerrno>
@@ -60,7 +60,9 @@ enum class got : std::uint8_t {
 // characters and discarding the rest.  The line end is a line feed, or a
 // carriage return and a line feed.  The answer is a C string, so its text,
 // whose length goes to len, ends at a NUL byte read from the line.  A read
-// that a signal interrupts within the line is tried again.
+// that a signal interrupted (a handler installed without SA_RESTART, or an
+// emulator's own) is no end of input: it is tried again, unless nothing of
+// the line had come and a person at a terminal is waiting to be asked.
 got readline(char* line, int* len)
 {
 	int n = 0;
@@ -71,7 +73,7 @@ got readline(char* line, int* len)
 		c = std::getchar();
 		if (c == EOF && std::ferror(stdin) && errno == EINTR) {
 			std::clearerr(stdin);
-			if (!any)
+			if (!any && interactive(stdin))
 				return got::interrupted;
 			continue;
 		}
@@ -112,9 +114,9 @@ void closing(const type& t, const void* shown, const char* fmt, const char* unit
 // Await the answer line to the prompt that is out, with standard output
 // held on entry and on return but not during the wait.  The prompt is
 // flushed first, so that it is on the screen also when standard input is a
-// pipe.  A wait that a signal interrupts before any of the line came (the
-// program was stopped and has been continued, say) shows the whole prompt
-// again, since the question may no longer be in sight.
+// pipe.  On a terminal, a wait that a signal interrupts before any of the
+// line came (the program was stopped and has been continued, say) shows the
+// whole prompt again, since the question may no longer be in sight.
 bool answer(const char* prompt, const type& t, const void* shown, const char* fmt, const char* unit, char* line, int* n)
 {
 	for (;;) {

@@ -1,13 +1,15 @@
 // Type classification (cf), fewest decimals (ndec) and display (vpr).
+#include "format.h"
 #include "textbuf.h"
 #include "types.h"
 #include "valueio.h"
 
 #include "numeric/binary.h"
 #include "numeric/decimal.h"
+#include "numeric/numeric.h"
 #include "numeric/readreal.h"
 #include "numeric/tochars.h"
-#include "streamlock.h"
+#include "stream.h"
 
 #include <charconv>
 #include <cmath>
@@ -173,7 +175,7 @@ double realof(bool issingle, const void* value)
 
 // A character or an integer at its type's width, widened with its sign or
 // with zeros.
-long intof(const type& t, const void* value)
+long long intof(const type& t, const void* value)
 {
 	switch (t.width) {
 	case 1:
@@ -189,9 +191,7 @@ long intof(const type& t, const void* value)
 	default:
 		if (t.issigned)
 			return *static_cast<const std::int32_t*>(value);
-		// Where long has 32 bits the top half of the range wraps; the
-		// unsigned conversions read the bits back as they were.
-		return static_cast<long>(*static_cast<const std::uint32_t*>(value));
+		return *static_cast<const std::uint32_t*>(value);
 	}
 }
 
@@ -365,7 +365,7 @@ void eng(double v, bool issingle, double* m, int* e)
 		a *= LIFT;
 		k -= LIFT_DIGITS;
 	}
-	*m = hold(a * std::pow(10.0, k), issingle);
+	*m = hold(a * numeric::pow10(k), issingle);
 	while (!(std::abs(*e) % 3 == 0 && *m >= 1)) {
 		*m = hold(*m * 10, issingle);
 		*e -= 1;
@@ -387,9 +387,7 @@ bool realbody(const type& t, const conv* c, const void* value, textbuf* b)
 		bool alwaysexp = (c->letter == 'e' || c->letter == 'E') && std::isfinite(v);
 		printed(b, realtext(b->s, b->cap, v, c->letter, alwaysexp ? 0 : fewest(v, c->letter, issingle)));
 	} else {
-		char cv[CONV_ROOM];
-		mkconv(cv, c);
-		printed(b, std::snprintf(b->s, static_cast<std::size_t>(b->cap), cv, v));
+		printed(b, fmtreal(b->s, b->cap, specof(c->head, c->nhead), c->letter, v));
 	}
 	int digits = b->len; // where the number's own digits end
 	if (b->ok && std::strpbrk(b->s, "eE")) {
@@ -410,11 +408,7 @@ bool realbody(const type& t, const conv* c, const void* value, textbuf* b)
 // The text of a character or an integer into b, grouped where its type is.
 bool intbody(const type& t, const conv* c, const void* value, textbuf* b)
 {
-	char cv[CONV_ROOM];
-	mkconv(cv, c);
-	long v = intof(t, value);
-	auto cap = static_cast<std::size_t>(b->cap);
-	printed(b, t.aslong ? std::snprintf(b->s, cap, cv, v) : std::snprintf(b->s, cap, cv, static_cast<int>(v)));
+	printed(b, fmtint(b->s, b->cap, specof(c->head, c->nhead), c->mod, c->letter, intof(t, value)));
 	if (b->ok && t.grouped)
 		group(b, 0, b->len);
 	return b->ok;

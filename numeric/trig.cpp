@@ -1,0 +1,264 @@
+// The cosine and the arc sine, evaluated in double-double arithmetic to some
+// 100 bits and then rounded once, so that the result is the correctly
+// rounded one unless the exact value lies within about 2^-100 of a midpoint
+// between two doubles.
+#include "numeric.h"
+
+#include "dd.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace numeric {
+namespace {
+
+// The bits of 2/pi after the point, 32 to a word, the first word holding
+// bits 1 to 32: enough for the reduction of the largest double.
+constexpr std::uint32_t TWO_OVER_PI[] = {
+	0xa2f9836e, 0x4e441529, 0xfc2757d1, 0xf534ddc0, 0xdb629599, 0x3c439041, 0xfe5163ab, 0xdebbc561,
+	0xb7246e3a, 0x424dd2e0, 0x06492eea, 0x09d1921c, 0xfe1deb1c, 0xb129a73e, 0xe88235f5, 0x2ebb4484,
+	0xe99c7026, 0xb45f7e41, 0x3991d639, 0x835339f4, 0x9c845f8b, 0xbdf9283b, 0x1ff897ff, 0xde05980f,
+	0xef2f118b, 0x5a0a6d1f, 0x6d367ecf, 0x27cb09b7, 0x4f463f66, 0x9e5fea2d, 0x7527bac7, 0xebe5f17b,
+	0x3d0739f7, 0x8a5292ea, 0x6bfb5fb1, 0x1f8d5d08, 0x56033046, 0xfc7b6bab, 0xf0cfbc20, 0x9af4361d,
+	0xa9e39161, 0x5ee61b08, 0x6599855f, 0x14a06840, 0x8dffd880, 0x4d732731, 0x06061556, 0xca73a8c9,
+};
+constexpr int TWO_OVER_PI_WORDS = sizeof TWO_OVER_PI / sizeof TWO_OVER_PI[0];
+
+// pi/2 as a double-double, and the next 53 bits of it.
+constexpr dd PIO2 = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
+constexpr double PIO2_LO = -0x1.f1976b7ed8fbcp-110;
+
+// The Taylor coefficients of the cosine and of sin(r) / r in r^2, as
+// double-doubles.  On |r| <= pi/4 the first omitted term is below 2^-110.
+constexpr int TERMS = 15;
+constexpr dd COS_TAYLOR[TERMS] = {
+	{0x1.0000000000000p+0, 0x0.0p+0},                  // (-1)^0 / 0!
+	{-0x1.0000000000000p-1, 0x0.0p+0},                 // (-1)^1 / 2!
+	{0x1.5555555555555p-5, 0x1.5555555555555p-59},     // (-1)^2 / 4!
+	{-0x1.6c16c16c16c17p-10, 0x1.f49f49f49f49fp-65},   // (-1)^3 / 6!
+	{0x1.a01a01a01a01ap-16, 0x1.a01a01a01a01ap-76},    // (-1)^4 / 8!
+	{-0x1.27e4fb7789f5cp-22, -0x1.cbbc05b4fa99ap-76},  // (-1)^5 / 10!
+	{0x1.1eed8eff8d898p-29, -0x1.2aec959e14c06p-83},   // (-1)^6 / 12!
+	{-0x1.93974a8c07c9dp-37, -0x1.05d6f8a2efd1fp-92},  // (-1)^7 / 14!
+	{0x1.ae7f3e733b81fp-45, 0x1.1d8656b0ee8cbp-101},   // (-1)^8 / 16!
+	{-0x1.6827863b97d97p-53, -0x1.eec01221a8b0bp-107}, // (-1)^9 / 18!
+	{0x1.e542ba4020225p-62, 0x1.ea72b4afe3c2fp-120},   // (-1)^10 / 20!
+	{-0x1.0ce396db7f853p-70, 0x1.aebcdbd20331cp-124},  // (-1)^11 / 22!
+	{0x1.f2cf01972f578p-80, -0x1.9ada5fcc1ab14p-135},  // (-1)^12 / 24!
+	{-0x1.88e85fc6a4e5ap-89, 0x1.71c37ebd16540p-143},  // (-1)^13 / 26!
+	{0x1.0a18a2635085dp-98, 0x1.b9e2e28e1aa54p-153},   // (-1)^14 / 28!
+};
+constexpr dd SIN_TAYLOR[TERMS] = {
+	{0x1.0000000000000p+0, 0x0.0p+0},                  // (-1)^0 / 1!
+	{-0x1.5555555555555p-3, -0x1.5555555555555p-57},   // (-1)^1 / 3!
+	{0x1.1111111111111p-7, 0x1.1111111111111p-63},     // (-1)^2 / 5!
+	{-0x1.a01a01a01a01ap-13, -0x1.a01a01a01a01ap-73},  // (-1)^3 / 7!
+	{0x1.71de3a556c734p-19, -0x1.c154f8ddc6c00p-73},   // (-1)^4 / 9!
+	{-0x1.ae64567f544e4p-26, 0x1.c062e06d1f209p-80},   // (-1)^5 / 11!
+	{0x1.6124613a86d09p-33, 0x1.f28e0cc748ebep-87},    // (-1)^6 / 13!
+	{-0x1.ae7f3e733b81fp-41, -0x1.1d8656b0ee8cbp-97},  // (-1)^7 / 15!
+	{0x1.952c77030ad4ap-49, 0x1.ac981465ddc6cp-103},   // (-1)^8 / 17!
+	{-0x1.2f49b46814157p-57, -0x1.2650f61dbdcb4p-112}, // (-1)^9 / 19!
+	{0x1.71b8ef6dcf572p-66, -0x1.d043ae40c4647p-120},  // (-1)^10 / 21!
+	{-0x1.761b41316381ap-75, 0x1.3423c7d91404fp-130},  // (-1)^11 / 23!
+	{0x1.3f3ccdd165fa9p-84, -0x1.58ddadf344487p-139},  // (-1)^12 / 25!
+	{-0x1.d1ab1c2dccea3p-94, -0x1.054d0c78aea14p-149}, // (-1)^13 / 27!
+	{0x1.259f98b4358adp-103, 0x1.eaf8c39dd9bc5p-157},  // (-1)^14 / 29!
+};
+
+// The terms from this one on are below 2^-48 (z <= (pi/4)^2), so their sum
+// is wanted to 2^-53 of itself only, and is taken in double.
+constexpr int DOUBLE_TERMS = 8;
+
+// A polynomial in z with double-double coefficients, by Horner's rule.
+dd horner(const dd* c, dd z)
+{
+	double t = c[TERMS - 1].hi;
+	for (int k = TERMS - 2; k >= DOUBLE_TERMS; k--)
+		t = t * z.hi + c[k].hi;
+	dd p = {t, 0};
+	for (int k = DOUBLE_TERMS - 1; k >= 0; k--)
+		p = add(mul(p, z), c[k]);
+	return p;
+}
+
+// The cosine and the sine of r, |r| <= pi/4.
+dd coskernel(dd r) { return horner(COS_TAYLOR, mul(r, r)); }
+dd sinkernel(dd r) { return mul(r, horner(SIN_TAYLOR, mul(r, r))); }
+
+// Bits pos to pos + 31 of the little-endian number p of n words (0 beyond).
+std::uint32_t bits32(const std::uint32_t* p, int n, int pos)
+{
+	int w = pos / 32;
+	int s = pos % 32;
+	std::uint64_t lo = w < n ? p[w] : 0;
+	std::uint64_t hi = w + 1 < n ? p[w + 1] : 0;
+	return static_cast<std::uint32_t>(((hi << 32 | lo) >> s) & 0xffffffffU);
+}
+
+// Words of 2/pi taken for one reduction, and of their product with a
+// significand.
+constexpr int WINDOW = 10;
+constexpr int PRODUCT = WINDOW + 2;
+
+// x = k * pi/2 + r with |r| <= pi/4, for a finite x >= pi/4: the quadrant k
+// modulo 4 is returned and r goes to *r.  x = m * 2^e with an integer m of
+// 53 bits; x * 2/pi is formed exactly enough from the bits of 2/pi that
+// matter: those before bit e - 1 only add multiples of 4, and those beyond
+// the window less than 2^-230.  Even the double closest to a multiple of
+// pi/2 keeps well over 106 significant bits of r.
+int reduce(double x, dd* r)
+{
+	std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+	int e = static_cast<int>(bits >> 52) - 1075;
+	std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+	int j0 = e >= 2 ? (e - 2) / 32 : 0;
+	// The window as a little-endian number: its last word is the lowest.
+	std::uint32_t w[WINDOW];
+	for (int t = 0; t < WINDOW; t++) {
+		int j = j0 + WINDOW - 1 - t;
+		w[t] = j < TWO_OVER_PI_WORDS ? TWO_OVER_PI[j] : 0;
+	}
+	// p = m * window, with F bits after the point.
+	std::uint32_t p[PRODUCT] = {};
+	const std::uint64_t mw[2] = {m & 0xffffffffU, m >> 32};
+	for (int a = 0; a < 2; a++) {
+		std::uint64_t carry = 0;
+		for (int t = 0; t < WINDOW; t++) {
+			std::uint64_t v = mw[a] * w[t] + p[a + t] + carry;
+			p[a + t] = static_cast<std::uint32_t>(v);
+			carry = v >> 32;
+		}
+		for (int t = a + WINDOW; carry != 0 && t < PRODUCT; t++) {
+			std::uint64_t v = p[t] + carry;
+			p[t] = static_cast<std::uint32_t>(v);
+			carry = v >> 32;
+		}
+	}
+	int f = 32 * (j0 + WINDOW) - e;
+	int k = static_cast<int>(bits32(p, PRODUCT, f) & 3U);
+	// Only the fraction is kept; one of half or more rounds the quadrant
+	// up and is taken as its negative complement.
+	for (int t = f / 32 + 1; t < PRODUCT; t++)
+		p[t] = 0;
+	p[f / 32] &= (std::uint32_t{1} << (f % 32)) - 1;
+	bool negative = (bits32(p, PRODUCT, f - 1) & 1U) != 0;
+	if (negative) {
+		k = (k + 1) & 3;
+		std::uint64_t carry = 1;
+		for (std::uint32_t& word : p) {
+			std::uint64_t v = std::uint64_t{static_cast<std::uint32_t>(~word)} + carry;
+			word = static_cast<std::uint32_t>(v);
+			carry = v >> 32;
+		}
+		for (int t = f / 32 + 1; t < PRODUCT; t++)
+			p[t] = 0;
+		p[f / 32] &= (std::uint32_t{1} << (f % 32)) - 1;
+	}
+	// The fraction from eight words below the point, summed from the
+	// smallest.
+	constexpr int CHUNKS = 8;
+	double scale = 1;
+	for (int c = 0; c < CHUNKS; c++)
+		scale *= 0x1p-32;
+	dd frac = {0, 0};
+	for (int c = CHUNKS; c >= 1; c--) {
+		frac = add(frac, dd{static_cast<double>(bits32(p, PRODUCT, f - 32 * c)) * scale, 0});
+		scale *= 0x1p32;
+	}
+	*r = mul(frac, PIO2);
+	if (negative)
+		*r = neg(*r);
+	return k;
+}
+
+// Below this the cosine rounds to 1 and the arc sine to its argument.
+constexpr double COS_ONE = 0x1p-27;
+constexpr double ASIN_SELF = 0x1p-26;
+
+// The arc sine of t, 0 <= t <= 0.5: a first value from the Taylor series in
+// double, then one Newton step on sin(y) = t in double-double.
+dd asinkernel(dd t)
+{
+	constexpr int SEED_TERMS = 32;
+	double z = t.hi * t.hi;
+	// The series' coefficients (2n)! / (4^n (n!)^2 (2n + 1)) by their
+	// ratios, then summed from the smallest term.
+	double c[SEED_TERMS];
+	double g = 1; // (2n)! / (4^n (n!)^2)
+	for (int n = 0; n < SEED_TERMS; n++) {
+		c[n] = g / (2 * n + 1);
+		g *= (2.0 * n + 1) / (2.0 * n + 2);
+	}
+	double s = c[SEED_TERMS - 1];
+	for (int n = SEED_TERMS - 2; n >= 0; n--)
+		s = s * z + c[n];
+	double y0 = t.hi * s;
+	dd y = {y0, 0};
+	dd d = add(sinkernel(y), neg(t));
+	// The step's divisor, cos(y0), is wanted to a few units of a double
+	// only, as the step itself is some 2^-52 of y0: sqrt(1 - t^2) serves.
+	double corr = d.hi / std::sqrt(1 - t.hi * t.hi);
+	return twosum(y0, -corr);
+}
+
+} // namespace
+
+double cos(double x)
+{
+	double a = std::fabs(x);
+	if (!(a <= 0x1.fffffffffffffp1023))
+		return x - x; // an infinity or a NaN
+	if (a < COS_ONE)
+		return 1;
+	dd r;
+	int k = 0;
+	if (a <= PIO2.hi / 2) {
+		r = {a, 0};
+	} else if (a <= 3 * PIO2.hi / 2) {
+		// The quadrant of a right angle, the program's own: a - pi/2 by
+		// three parts of pi/2, the first subtracted exactly.  Even next to
+		// pi/2, where r is about 6e-17, the parts keep r to 2^-105.
+		k = 1;
+		r = add(twosum(a - PIO2.hi, -PIO2.lo), dd{-PIO2_LO, 0});
+	} else {
+		k = reduce(a, &r);
+	}
+	dd c;
+	switch (k) {
+	case 0: c = coskernel(r); break;
+	case 1: c = neg(sinkernel(r)); break;
+	case 2: c = neg(coskernel(r)); break;
+	default: c = sinkernel(r); break;
+	}
+	return c.hi + c.lo;
+}
+
+double asin(double x)
+{
+	double a = std::fabs(x);
+	if (!(a <= 1))
+		return (x - x) / (x - x); // beyond [-1, 1] or a NaN
+	if (a < ASIN_SELF)
+		return x;
+	dd y;
+	if (a == 1) {
+		y = PIO2;
+	} else if (a <= 0.5) {
+		y = asinkernel({a, 0});
+	} else {
+		// asin(a) = pi/2 - 2 asin(sqrt((1 - a) / 2)), where (1 - a) / 2
+		// is exact and its square root is completed to a double-double.
+		double h = (1 - a) / 2;
+		double sh = std::sqrt(h);
+		dd sq = twoprod(sh, sh);
+		dd s = quicksum(sh, ((h - sq.hi) - sq.lo) / (2 * sh));
+		dd half = asinkernel(s);
+		y = add(PIO2, dd{-2 * half.hi, -2 * half.lo});
+	}
+	double r = y.hi + y.lo;
+	return x < 0 ? -r : r;
+}
+
+} // namespace numeric

@@ -1,0 +1,23 @@
+// The platform's side of a stdio stream, one implementation per platform:
+// stream_posix.cpp and stream_win.cpp.  Internal to the library; not
+// installed.
+#ifndef VALUEIO_STREAM_H
+#define VALUEIO_STREAM_H
+
+#include <cstdio>
+
+namespace valueio {
+
+// Hold or let go of a stream's own lock, so that several calls on it from
+// one thread come out as one unit while other threads use the stream.  The
+// lock is the one every stdio call takes, and it is recursive: calls made
+// while it is held take it again without waiting.
+void lockstream(std::FILE* f);
+void unlockstream(std::FILE* f);
+
+// Whether the stream is a terminal, where a person reads what is written.
+bool interactive(std::FILE* f);
+
+} // namespace valueio
+
+#endif
