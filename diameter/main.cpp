@@ -242,17 +242,14 @@ const char* resolution(int argc, char** argv, int* i, extra* x)
 		case FITS: continue;
 		case NARROW:
 			a[sixdown(d[i], a)] = '\0';
-			std::fprintf(stderr,
-			             "diameter: the stick %s does not fit a bore of %s: use a stick of %s or shorter\n",
-			             operands[0], operands[1 + i], a);
+			warn("the stick %s does not fit a bore of %s: use a stick of %s or shorter", operands[0],
+			     operands[1 + i], a);
 			break;
 		case WIDE:
 			a[sixdown(reach(l), a)] = '\0';
 			b[sixup(shortest(d[i]), b)] = '\0';
-			std::fprintf(
-				stderr,
-				"diameter: the stick %s reaches bores up to %s, not %s: use a stick of %s or longer\n",
-				operands[0], a, operands[1 + i], b);
+			warn("the stick %s reaches bores up to %s, not %s: use a stick of %s or longer", operands[0], a,
+			     operands[1 + i], b);
 			break;
 		}
 		ok = false;
