@@ -18,7 +18,9 @@ extern "C" {
 // The C runtime expands the arguments that hold wildcards and match files.
 int _dowildcard = -1;
 
-// The C runtime's wide-character arguments, wildcards expanded when asked.
+// The C runtime's wide-character arguments, wildcards expanded when asked,
+// by the runtime's own name.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 int __wgetmainargs(int* argc, wchar_t*** argv, wchar_t*** env, int glob, startinfo* info);
 }
 

@@ -121,10 +121,14 @@ void results(double d, double e)
 	scrinit();
 	std::puts("DIAMETER MEASUREMENT\n");
 
+	// Each question as vin shows it, to be shown again after a stop.
 	double l;
 	double r;
+	scrasking("Measured stick/caliper distance [4] ? ");
 	valueio::vin("Measured stick/caliper distance", &l, "lf", 4.0, "");
+	scrasking("Rattle distance [0.2] ? ");
 	valueio::vin("Rattle distance", &r, "lf", 0.2, "");
+	scrasking(nullptr);
 	std::printf("\n");
 
 	double d;

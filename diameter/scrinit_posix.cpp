@@ -79,16 +79,13 @@ void handled(sigset_t* set)
 	eachsignal([set](int sig, void (*)(int)) { sigaddset(set, sig); });
 }
 
-// A read from the terminal that the suspend key or a read in the background
-// stopped is not taken up again when the program continues: it fails with
-// EINTR, so that the prompt that was waiting is shown again (vin does).
-// Every other call goes on where it was, a write stopped by SIGTTOU too.
+// A call that a handled signal interrupts goes on where it was.
 void handle(int sig, void (*handler)(int))
 {
 	struct sigaction sa {};
 	sa.sa_handler = handler;
 	handled(&sa.sa_mask);
-	sa.sa_flags = sig == SIGTSTP || sig == SIGTTIN ? 0 : SA_RESTART;
+	sa.sa_flags = SA_RESTART;
 	::sigaction(sig, &sa, nullptr);
 }
 
@@ -115,17 +112,25 @@ extern "C" void onend(int sig)
 	bydefault(sig);
 }
 
+// The question that waits for its answer, and its length (scrasking()).
+const char* volatile asking = nullptr;
+volatile std::size_t nasking = 0;
+
 // Async-signal-safe: reset the attributes and stop; once continued, take
-// the signal again, and set the colours again if the program is now in the
-// foreground (in the background it would stop at once on reading).
+// the signal again, and if the program is now in the foreground set the
+// colours again and show the waiting question (in the background it would
+// stop at once on reading).
 extern "C" void onstop(int sig)
 {
 	int saved = errno;
 	reset();
 	bydefault(sig);
 	handle(sig, onstop);
-	if (::tcgetpgrp(STDOUT_FILENO) == ::getpgrp())
+	if (::tcgetpgrp(STDOUT_FILENO) == ::getpgrp()) {
 		out(COLOURS, sizeof COLOURS - 1);
+		if (const char* q = asking)
+			out(q, nasking);
+	}
 	errno = saved;
 }
 
@@ -157,4 +162,13 @@ void scrinit()
 	eachsignal(take);
 	out(COLOURS, sizeof COLOURS - 1);
 	out(CLEAR, sizeof CLEAR - 1);
+}
+
+void scrasking(const char* shown)
+{
+	// The handler reads the two as a pair: the text is not taken while its
+	// length changes.
+	asking = nullptr;
+	nasking = shown ? std::strlen(shown) : 0;
+	asking = shown;
 }

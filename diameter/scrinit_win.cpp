@@ -70,3 +70,7 @@ void scrinit()
 	::SetConsoleTextAttribute(h, COLOURS);
 	clear(h, info, COLOURS);
 }
+
+// A console program is not stopped and continued: the question stays where
+// it is.
+void scrasking(const char*) {}

@@ -104,7 +104,8 @@ void wholefile(const std::string& input)
 			harness::fail("a malformed message", ctx);
 		long number = std::atol(m.substr(name.size(), colon - name.size()).c_str());
 		if (number <= last || static_cast<std::size_t>(number) > lines || !known(m.substr(colon + 2)))
-			harness::fail("a message with a wrong line or reason", ctx + "\nmessage " + m);
+			harness::fail("a message with a wrong line or reason",
+			              std::string(ctx).append("\nmessage ").append(m));
 		last = number;
 	}
 }

@@ -5,8 +5,8 @@
 #include "numeric.h"
 
 #include "dd.h"
+#include "tochars.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -110,7 +110,7 @@ constexpr int PRODUCT = WINDOW + 2;
 // pi/2 keeps well over 106 significant bits of r.
 int reduce(double x, dd* r)
 {
-	std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+	std::uint64_t bits = bitcast<std::uint64_t>(x);
 	int e = static_cast<int>(bits >> 52) - 1075;
 	std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
 	int j0 = e >= 2 ? (e - 2) / 32 : 0;

@@ -18,18 +18,6 @@ namespace {
 
 const char* const PROMPTER = PROMPTER_BIN;
 
-// qemu-user's emulation of signals does not keep to the handlers' flags
-// for a read from the terminal: a stop may leave the read waiting where the
-// kernel makes it fail with EINTR (so that the prompt is shown again), and
-// an ignored interrupt may make it fail.  The tests of that behaviour, which
-// is the kernel's and the program's and the same on every Linux, run
-// natively only.
-#ifdef DIAMETER_EMULATOR
-#define NATIVE_SIGNALS_ONLY() GTEST_SKIP() << "qemu-user does not keep to SA_RESTART for a read"
-#else
-#define NATIVE_SIGNALS_ONLY() (void)0
-#endif
-
 // Run a whole dialogue: wait for each prompt, check that the program then
 // waits for its answer, and type the answer.
 void converse(session& s, const std::vector<std::string>& answers)
@@ -330,22 +318,19 @@ void command(job& j, char c)
 // leaves the terminal with its own attributes while the shell has it; when
 // it continues in the foreground the colours come back, without clearing
 // the screen, then the prompt that was waiting, since the shell's lines have
-// taken its place, and the dialogue goes on.  SIGTTOU, which stops a write,
-// lets the wait go on as it was.
+// taken its place, and the dialogue goes on.
 TEST(Terminal, StopAndContinue)
 {
-	NATIVE_SIGNALS_ONLY();
 	struct stopcase {
 		const char* name;
 		int sig;
 		const char* key; // the key that sends it, or none for kill()
 		bool second;     // at the second prompt
-		bool again;      // the prompt shown again
 	};
 	const stopcase cases[] = {
-		{"^Z", SIGTSTP, "\032", false, true},        {"^Z at the second", SIGTSTP, "\032", true, true},
-		{"SIGTSTP", SIGTSTP, nullptr, false, true},  {"SIGTTIN", SIGTTIN, nullptr, true, true},
-		{"SIGTTOU", SIGTTOU, nullptr, false, false},
+		{"^Z", SIGTSTP, "\032", false},       {"^Z at the second", SIGTSTP, "\032", true},
+		{"SIGTSTP", SIGTSTP, nullptr, false}, {"SIGTTIN", SIGTTIN, nullptr, true},
+		{"SIGTTOU", SIGTTOU, nullptr, false},
 	};
 	for (const stopcase& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -369,7 +354,7 @@ TEST(Terminal, StopAndContinue)
 		EXPECT_EQ(j.s.screen, cat({COLOURS, CLEAR, tty(before), echo, RESET}));
 		command(j, 'f');
 		ASSERT_TRUE(event(j, "continued"));
-		const std::string again = c.again ? (c.second ? PROMPT2 : PROMPT1) : "";
+		const std::string again = c.second ? PROMPT2 : PROMPT1;
 		ASSERT_TRUE(await(j.s, COLOURS + again));
 		EXPECT_EQ(j.s.screen.size(), j.s.seen) << "more than the colours and the prompt on continuing";
 		std::string after;
@@ -387,10 +372,9 @@ TEST(Terminal, StopAndContinue)
 }
 
 // Started in the background, the program stops at its first read from the
-// terminal with the attributes reset.  Continued in the background it asks
-// again and stops again at once, and the colours do not come back; continued
-// in the foreground they do, the prompt is shown again, and the dialogue goes
-// on.
+// terminal with the attributes reset.  Continued in the background it stops
+// again at once, and neither the colours nor the prompt come back; continued
+// in the foreground they do, and the dialogue goes on.
 TEST(Terminal, ReadInTheBackground)
 {
 	job j;
@@ -401,7 +385,7 @@ TEST(Terminal, ReadInTheBackground)
 	command(j, 'b');
 	ASSERT_TRUE(event(j, "continued"));
 	ASSERT_TRUE(event(j, "stopped " + std::to_string(SIGTTIN)));
-	ASSERT_TRUE(await(j.s, PROMPT1 + RESET));
+	ASSERT_TRUE(await(j.s, RESET));
 	command(j, 'f');
 	ASSERT_TRUE(event(j, "continued"));
 	ASSERT_TRUE(await(j.s, COLOURS + PROMPT1));
@@ -410,7 +394,7 @@ TEST(Terminal, ReadInTheBackground)
 	type(j.s, "0.5\n");
 	ASSERT_TRUE(event(j, "exited 0"));
 	ASSERT_TRUE(finish(j.s));
-	EXPECT_EQ(j.s.screen, COLOURS + CLEAR + tty(TITLE + PROMPT1) + RESET + tty(PROMPT1) + RESET + COLOURS +
+	EXPECT_EQ(j.s.screen, COLOURS + CLEAR + tty(TITLE + PROMPT1) + RESET + RESET + COLOURS +
 	                              tty(PROMPT1 + "25.4\n" + PROMPT2 + "0.5\n\n" + RESULTS_TYPED) + RESET);
 }
 
@@ -419,7 +403,6 @@ TEST(Terminal, ReadInTheBackground)
 // So do quit and suspend.
 TEST(Terminal, IgnoredInterruptStaysIgnored)
 {
-	NATIVE_SIGNALS_ONLY();
 	struct ignoredcase {
 		int sig;
 		const char* key;

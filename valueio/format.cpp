@@ -1,5 +1,7 @@
 #include "format.h"
 
+#include "numeric/tochars.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -163,11 +165,11 @@ int fmtreal(char* out, int cap, const spec& s, char letter, double v)
 		} else if (lower == 'g') {
 			// The exponent that 'e' would show decides the notation.
 			int p = prec == 0 ? 1 : prec;
-			std::to_chars_result r =
-				std::to_chars(body, body + sizeof body - 1, a, std::chars_format::scientific, p - 1);
-			if (r.ec != std::errc{})
+			char* end = numeric::realchars(body, body + sizeof body - 1, a, std::chars_format::scientific,
+			                               p - 1);
+			if (!end)
 				return -1;
-			*r.ptr = '\0';
+			*end = '\0';
 			int x = std::atoi(std::strchr(body, 'e') + 1);
 			if (p > x && x >= -4) {
 				prec = p - 1 - x;
@@ -177,10 +179,10 @@ int fmtreal(char* out, int cap, const spec& s, char letter, double v)
 			}
 			strip = !s.alt;
 		}
-		std::to_chars_result r = std::to_chars(body, body + sizeof body - 1, a, f, prec);
-		if (r.ec != std::errc{})
+		char* end = numeric::realchars(body, body + sizeof body - 1, a, f, prec);
+		if (!end)
 			return -1;
-		nb = static_cast<int>(r.ptr - body);
+		nb = static_cast<int>(end - body);
 		char* e = static_cast<char*>(std::memchr(body, 'e', static_cast<std::size_t>(nb)));
 		int mant = e ? static_cast<int>(e - body) : nb; // the digits before any exponent
 		bool point = std::memchr(body, '.', static_cast<std::size_t>(mant)) != nullptr;

@@ -1,6 +1,6 @@
-// The platform's side of a stdio stream, one implementation per platform:
-// stream_posix.cpp and stream_win.cpp.  Internal to the library; not
-// installed.
+// A stdio stream's own lock, one implementation per platform:
+// stream_posix.cpp (flockfile) and stream_win.cpp (_lock_file).  Internal
+// to the library; not installed.
 #ifndef VALUEIO_STREAM_H
 #define VALUEIO_STREAM_H
 
@@ -14,9 +14,6 @@ namespace valueio {
 // while it is held take it again without waiting.
 void lockstream(std::FILE* f);
 void unlockstream(std::FILE* f);
-
-// Whether the stream is a terminal, where a person reads what is written.
-bool interactive(std::FILE* f);
 
 } // namespace valueio
 

@@ -84,11 +84,8 @@
 //    output, standard output is flushed and the status is 132.
 //  - Standard output is flushed before the answer is awaited, so the prompt is
 //    visible on a terminal also when standard input is a pipe.
-//  - A read that a signal interrupts (it fails with EINTR) is no end of
-//    input: the wait goes on.  Where standard input is a terminal and none
-//    of the line has come yet, the whole prompt is shown again first: a
-//    program that was stopped and has been continued may no longer have its
-//    question in sight.
+//  - A read that a signal interrupts (it fails with EINTR: a handler
+//    installed without SA_RESTART) is no end of input: the wait goes on.
 //  - vin() leaves the caller's IEEE exception flags as they were.  cf(),
 //    ndec() and vpr() compute with the values they show and may raise flags
 //    (inexact or underflow, or invalid for a NaN), as formatted printing

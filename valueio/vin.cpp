@@ -49,21 +49,14 @@ bool sign(const char* s, int n, int* i)
 	return neg;
 }
 
-// What became of the wait for an answer line.
-enum class got : std::uint8_t {
-	line,        // a line, or the last characters of the input
-	none,        // end of input or a read error
-	interrupted, // a signal interrupted the wait before any of the line came
-};
-
 // Read one answer line into line, keeping its first VIO_LINE - 1
 // characters and discarding the rest.  The line end is a line feed, or a
 // carriage return and a line feed.  The answer is a C string, so its text,
 // whose length goes to len, ends at a NUL byte read from the line.  A read
 // that a signal interrupted (a handler installed without SA_RESTART, or an
-// emulator's own) is no end of input: it is tried again, unless nothing of
-// the line had come and a person at a terminal is waiting to be asked.
-got readline(char* line, int* len)
+// emulator's own) is no end of input: the answer is still to come.  False
+// at end of input or on a read error.
+bool readline(char* line, int* len)
 {
 	int n = 0;
 	bool any = false;
@@ -73,8 +66,6 @@ got readline(char* line, int* len)
 		c = std::getchar();
 		if (c == EOF && std::ferror(stdin) && errno == EINTR) {
 			std::clearerr(stdin);
-			if (!any && interactive(stdin))
-				return got::interrupted;
 			continue;
 		}
 		if (c == EOF)
@@ -93,7 +84,7 @@ got readline(char* line, int* len)
 	}
 	line[n] = '\0';
 	*len = static_cast<int>(std::strlen(line));
-	return any && !std::ferror(stdin) ? got::line : got::none;
+	return any && !std::ferror(stdin);
 }
 
 // The prompt after its opening "prompt [": for a text its current text, for
@@ -114,21 +105,14 @@ void closing(const type& t, const void* shown, const char* fmt, const char* unit
 // Await the answer line to the prompt that is out, with standard output
 // held on entry and on return but not during the wait.  The prompt is
 // flushed first, so that it is on the screen also when standard input is a
-// pipe.  On a terminal, a wait that a signal interrupts before any of the
-// line came (the program was stopped and has been continued, say) shows the
-// whole prompt again, since the question may no longer be in sight.
-bool answer(const char* prompt, const type& t, const void* shown, const char* fmt, const char* unit, char* line, int* n)
+// pipe.
+bool answer(char* line, int* n)
 {
-	for (;;) {
-		std::fflush(stdout);
-		unlockstream(stdout);
-		got g = readline(line, n);
-		lockstream(stdout);
-		if (g != got::interrupted)
-			return g == got::line;
-		std::printf("%s [", prompt);
-		closing(t, shown, fmt, unit);
-	}
+	std::fflush(stdout);
+	unlockstream(stdout);
+	bool got = readline(line, n);
+	lockstream(stdout);
+	return got;
 }
 
 // An optional sign and decimal digits after blanks and tabs, reduced modulo
@@ -246,7 +230,7 @@ void ask(const char* prompt, void* var, const char* fmt, double def, const char*
 	if (t->form == kind::text) {
 		char* text = static_cast<char*>(var);
 		closing(*t, text, fmt, unit);
-		if (answer(prompt, *t, text, fmt, unit, line, &n) && n > 0)
+		if (answer(line, &n) && n > 0)
 			std::memcpy(text, line, static_cast<std::size_t>(n) + 1);
 		return;
 	}
@@ -261,7 +245,7 @@ void ask(const char* prompt, void* var, const char* fmt, double def, const char*
 	value dv = convdef(*t, def);
 	closing(*t, &dv, fmt, unit);
 	value v;
-	bool ok = answer(prompt, *t, &dv, fmt, unit, line, &n) && scan(*t, line, n, &v);
+	bool ok = answer(line, &n) && scan(*t, line, n, &v);
 	std::memcpy(var, ok ? &v : &dv, static_cast<std::size_t>(t->width));
 	std::feclearexcept(FE_ALL_EXCEPT);
 	std::feraiseexcept(flags);
