@@ -165,11 +165,11 @@ int fmtreal(char* out, int cap, const spec& s, char letter, double v)
 		} else if (lower == 'g') {
 			// The exponent that 'e' would show decides the notation.
 			int p = prec == 0 ? 1 : prec;
-			char* end = numeric::realchars(body, body + sizeof body - 1, a, std::chars_format::scientific,
-			                               p - 1);
-			if (!end)
+			char* last = numeric::realchars(body, body + sizeof body - 1, a, std::chars_format::scientific,
+			                                p - 1);
+			if (!last)
 				return -1;
-			*end = '\0';
+			*last = '\0';
 			int x = std::atoi(std::strchr(body, 'e') + 1);
 			if (p > x && x >= -4) {
 				prec = p - 1 - x;
@@ -179,10 +179,10 @@ int fmtreal(char* out, int cap, const spec& s, char letter, double v)
 			}
 			strip = !s.alt;
 		}
-		char* end = numeric::realchars(body, body + sizeof body - 1, a, f, prec);
-		if (!end)
+		char* last = numeric::realchars(body, body + sizeof body - 1, a, f, prec);
+		if (!last)
 			return -1;
-		nb = static_cast<int>(end - body);
+		nb = static_cast<int>(last - body);
 		char* e = static_cast<char*>(std::memchr(body, 'e', static_cast<std::size_t>(nb)));
 		int mant = e ? static_cast<int>(e - body) : nb; // the digits before any exponent
 		bool point = std::memchr(body, '.', static_cast<std::size_t>(mant)) != nullptr;
