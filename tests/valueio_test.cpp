@@ -893,7 +893,8 @@ TEST(Vin, LongUnitIsShownWhole)
 
 // Several threads at once, each calling the library many times on the same
 // streams: every display and every prompt comes out whole, and every answer
-// line goes whole to one vin.
+// line goes whole to one vin.  (WebAssembly is built without threads.)
+#ifndef __EMSCRIPTEN__
 namespace {
 
 constexpr int THREADS = 8;
@@ -967,8 +968,11 @@ TEST(Threads, EveryPromptAndAnswerIsWhole)
 		ASSERT_EQ(all[k], static_cast<std::int32_t>(1000 + k)) << "an answer line was split or lost";
 	EXPECT_EQ(got.rest, "");
 }
+#endif
 
-#ifndef _WIN32
+// A child process with a signal handler of its own; not where there is no
+// fork (Windows, WebAssembly).
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 namespace {
 
 int alarmfd = -1; // where the child's SIGALRM handler reports
