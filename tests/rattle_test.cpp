@@ -18,6 +18,16 @@
 
 namespace {
 
+// The generated checks take a tenth of their cases where the test runs
+// under an emulator: the computation is the same on every target (the
+// comparison across targets holds it to the same bytes), and emulated it
+// is slow.
+#ifdef DIAMETER_CROSSBUILD
+constexpr int SHARE = 10;
+#else
+constexpr int SHARE = 1;
+#endif
+
 double diameter(double l, double r)
 {
 	double d = 0;
@@ -71,7 +81,7 @@ TEST(Rattle, GivesTheDiameterBack)
 {
 	std::uint64_t seed = 20261222;
 	int fits = 0;
-	for (int i = 0; i < 20000; i++) {
+	for (int i = 0; i < 20000 / SHARE; i++) {
 		double l = stick(&seed);
 		double r0 = i % 50 == 0 ? 0.0 : l * unit(&seed);
 		std::string dp = printed(diameter(l, r0));
@@ -111,7 +121,7 @@ TEST(Rattle, GivesTheDiameterBack)
 			EXPECT_GE(hi, d * (1 - 1e-15)) << "L " << l << " R " << rp;
 		}
 	}
-	EXPECT_GT(fits, 19000);
+	EXPECT_GT(fits, 19000 / SHARE);
 }
 
 // The band's ends are the rattles of its limits, in order.
@@ -260,7 +270,7 @@ double brute(double l, double r, double d, double u)
 TEST(Uncertainty, AgainstBruteForce)
 {
 	std::uint64_t seed = 42;
-	for (int i = 0; i < 240; i++) {
+	for (int i = 0; i < 240 / SHARE; i++) {
 		double l = stick(&seed);
 		double q = 0;
 		// Every regime of R / L, the ridge at 1 and the minimum at 0.896
