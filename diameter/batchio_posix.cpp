@@ -4,6 +4,8 @@
 // lines.
 #include "batchio.h"
 
+#include "fpfault/writeall.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -38,19 +40,7 @@ long readsome(int fd, char* buf, std::size_t n)
 	}
 }
 
-bool writeall(int fd, const char* buf, std::size_t n)
-{
-	while (n > 0) {
-		ssize_t put = ::write(fd, buf, n);
-		if (put < 0 && errno == EINTR)
-			continue;
-		if (put <= 0)
-			return false;
-		buf += put;
-		n -= static_cast<std::size_t>(put);
-	}
-	return true;
-}
+bool writeall(int fd, const char* buf, std::size_t n) { return fpfault::writeall(fd, buf, n); }
 
 bool shownatonce(int fd) { return ::isatty(fd) != 0; }
 

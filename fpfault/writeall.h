@@ -1,6 +1,6 @@
 // The one write loop of the POSIX layers: the fault report's raw error
-// output and the terminal's control sequences.  POSIX only; the build
-// compiles writeall.cpp only there.
+// output, the terminal's control sequences and the batch's results.  POSIX
+// only; the build compiles writeall.cpp only there.
 #ifndef FPFAULT_WRITEALL_H
 #define FPFAULT_WRITEALL_H
 
@@ -9,8 +9,9 @@
 namespace fpfault {
 
 // Write the n bytes at s to the file descriptor fd, retrying after a signal
-// and giving up at the first error; async-signal-safe.
-void writeall(int fd, const char* s, std::size_t n);
+// and giving up at the first error (false, with errno set); async-signal-
+// safe.
+bool writeall(int fd, const char* s, std::size_t n);
 
 } // namespace fpfault
 
