@@ -12,8 +12,8 @@ namespace valueio {
 namespace {
 
 // A converted value's pieces: the sign or prefix, the zeros a precision
-// asks for, and the digits; laid out in a field of the spec's width.
-int layout(char* out, int cap, const spec& s, const char* pre, int npre, int zeros, const char* body, int nbody,
+// asks for, and the digits; laid out in a field of the conversion's width.
+int layout(char* out, int cap, const convspec& s, const char* pre, int npre, int zeros, const char* body, int nbody,
            bool zerofill)
 {
 	long long len = static_cast<long long>(npre) + zeros + nbody;
@@ -41,7 +41,7 @@ int layout(char* out, int cap, const spec& s, const char* pre, int npre, int zer
 }
 
 // The sign of a signed conversion: '-', or '+' or ' ' by the flags.
-int signof(const spec& s, bool negative, char* pre)
+int signof(const convspec& s, bool negative, char* pre)
 {
 	if (negative)
 		*pre = '-';
@@ -66,9 +66,9 @@ constexpr int DIGITS_ROOM = 1100;
 
 } // namespace
 
-spec specof(const char* head, int n)
+convspec specof(const char* head, int n)
 {
-	spec s = {false, false, false, false, false, 0, -1};
+	convspec s = {false, false, false, false, false, 0, -1};
 	int i = 0;
 	for (; i < n && std::strchr("-+ #0'", head[i]); i++) {
 		switch (head[i]) {
@@ -90,7 +90,7 @@ spec specof(const char* head, int n)
 	return s;
 }
 
-int fmtint(char* out, int cap, const spec& s, const char* mod, char letter, long long v)
+int fmtint(char* out, int cap, const convspec& s, const char* mod, char letter, long long v)
 {
 	if (letter == 'c') {
 		char c = static_cast<char>(static_cast<unsigned char>(v));
@@ -144,7 +144,7 @@ int fmtint(char* out, int cap, const spec& s, const char* mod, char letter, long
 	return layout(out, cap, s, pre, npre, zeros, digits, nd, s.zero && s.prec < 0);
 }
 
-int fmtreal(char* out, int cap, const spec& s, char letter, double v)
+int fmtreal(char* out, int cap, const convspec& s, char letter, double v)
 {
 	char lower = static_cast<char>(letter | 0x20);
 	char pre[1];

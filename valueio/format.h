@@ -10,7 +10,7 @@ namespace valueio {
 
 // A conversion's flags, width and precision as written between its '%' and
 // its length letters, taken apart.
-struct spec {
+struct convspec {
 	bool left;  // '-'
 	bool plus;  // '+'
 	bool space; // ' '
@@ -22,16 +22,16 @@ struct spec {
 
 // Parse head[0, n): flags, a width, a '.' and a precision ("'" is accepted
 // and, as in the C locale, has no effect).
-spec specof(const char* head, int n);
+convspec specof(const char* head, int n);
 
 // The integer v by the letter (d, i, o, u, x, X or c) and the length
 // modifier mod ("hh", "h", "l" or ""), with the argument types of a 64-bit
 // Linux: a long has 64 bits, an int 32.  Into out[0, cap) with a
 // terminator; returns the length, -1 when it does not fit.
-int fmtint(char* out, int cap, const spec& s, const char* mod, char letter, long long v);
+int fmtint(char* out, int cap, const convspec& s, const char* mod, char letter, long long v);
 
 // The double v by the letter (f, F, e, E, g or G).  Same room and result.
-int fmtreal(char* out, int cap, const spec& s, char letter, double v);
+int fmtreal(char* out, int cap, const convspec& s, char letter, double v);
 
 } // namespace valueio
 
