@@ -6,6 +6,7 @@
 #include "batchio.h"
 #include "diam.h"
 #include "fpfault/fpfault.h"
+#include "numeric/textbuf.h"
 #include "reading.h"
 #include "sixdec.h"
 #include "tolerance.h"
@@ -22,32 +23,7 @@ constexpr std::size_t LINE_ROOM = 1024;
 // Input is read in blocks; a line is always whole in the block.
 constexpr std::size_t BLOCK = 65536;
 
-// Text written into a fixed buffer, never beyond its room: what does not
-// fit is dropped and the text marked cut.
-struct text {
-	char* s;
-	std::size_t room;
-	std::size_t n;
-	bool cut;
-};
-
-void add(text* t, const char* s, std::size_t n)
-{
-	std::size_t fits = t->room - t->n < n ? t->room - t->n : n;
-	std::memcpy(t->s + t->n, s, fits);
-	t->n += fits;
-	t->cut = t->cut || fits < n;
-}
-
-void add(text* t, const char* s) { add(t, s, std::strlen(s)); }
-
-void add(text* t, char c)
-{
-	if (t->n < t->room)
-		t->s[t->n++] = c;
-	else
-		t->cut = true;
-}
+using numeric::textbuf;
 
 // How the bytes of a file are encoded, by its byte-order mark.
 enum coding { UTF8, UTF16LE, UTF16BE };
@@ -60,10 +36,10 @@ struct reader {
 	bool ended;
 	bool failed;
 	int err;
-	std::size_t at;  // the next line starts here
-	std::size_t end; // the bytes in buf
-	char buf[BLOCK];
-	std::size_t rawn; // undecoded UTF-16 bytes in raw
+	std::size_t at;      // the next line starts here
+	std::size_t end;     // the bytes in buf
+	char buf[BLOCK + 1]; // and the terminator of the decoded text
+	std::size_t rawn;    // undecoded UTF-16 bytes in raw
 	char raw[BLOCK];
 };
 
@@ -75,7 +51,7 @@ unsigned unit(const reader* r, std::size_t i)
 	return r->code == UTF16LE ? b0 | b1 << 8 : b1 | b0 << 8;
 }
 
-void put8(text* t, unsigned c)
+void put8(textbuf* t, unsigned c)
 {
 	char u[4];
 	std::size_t n = 0;
@@ -94,15 +70,15 @@ void put8(text* t, unsigned c)
 		u[n++] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
 		u[n++] = static_cast<char>(0x80 | (c & 0x3F));
 	}
-	add(t, u, n);
+	put(t, u, n);
 }
 
 // Decode the whole code points in raw into t, as far as it has room for
 // each (four bytes at most), and keep the rest of raw for the next read.
-void decode(reader* r, text* t)
+void decode(reader* r, textbuf* t)
 {
 	std::size_t i = 0;
-	while (i + 2 <= r->rawn && t->room - t->n >= 4) {
+	while (i + 2 <= r->rawn && fits(t, 4)) {
 		unsigned c = unit(r, i);
 		std::size_t used = 2;
 		if (c >= 0xD800 && c < 0xDC00) {
@@ -121,7 +97,7 @@ void decode(reader* r, text* t)
 		put8(t, c);
 		i += used;
 	}
-	if (r->ended && i < r->rawn && i + 2 > r->rawn && t->room - t->n >= 3) {
+	if (r->ended && i < r->rawn && i + 2 > r->rawn && fits(t, 3)) {
 		put8(t, 0xFFFD);
 		i = r->rawn;
 	}
@@ -142,7 +118,7 @@ bool fill(reader* r)
 	std::size_t before = r->end;
 	for (;;) {
 		if (r->code != UTF8) {
-			text t{r->buf, BLOCK, r->end, false};
+			textbuf t{r->buf, sizeof r->buf, r->end, false};
 			decode(r, &t);
 			r->end = t.n;
 		}
@@ -189,7 +165,7 @@ void begin(reader* r, int fd)
 		r->rawn = r->end - 2;
 		std::memcpy(r->raw, r->buf + 2, r->rawn);
 		r->end = 0;
-		text t{r->buf, BLOCK, 0, false};
+		textbuf t{r->buf, sizeof r->buf, 0, false};
 		decode(r, &t);
 		r->end = t.n;
 	}
@@ -275,8 +251,8 @@ struct output {
 	bool atonce;
 	bool failed;
 	int err;
-	text t;
-	char buf[BLOCK];
+	textbuf t;
+	char buf[BLOCK + 1];
 };
 
 void flush(output* o)
@@ -300,13 +276,13 @@ struct field {
 // The longest result line.
 constexpr std::size_t RESULT_ROOM = 2 * LINE_ROOM + 2 * SIX_ROOM + EXTRA_ROOM + 4;
 
-void putsix(text* t, double x)
+void putsix(textbuf* t, double x)
 {
-	if (t->room - t->n >= SIX_ROOM) {
-		t->n += sixdec(x, t->s + t->n);
+	if (fits(t, SIX_ROOM)) {
+		printed(t, static_cast<int>(sixdec(x, t->s + t->n)));
 	} else {
 		char six[SIX_ROOM];
-		add(t, six, sixdec(x, six));
+		put(t, six, sixdec(x, six));
 	}
 }
 
@@ -314,17 +290,17 @@ void putsix(text* t, double x)
 // fields that the run asked for (addfields()).
 void result(output* o, field l, field r, double d, double e, const char* more, std::size_t nmore)
 {
-	if (o->t.room - o->t.n < RESULT_ROOM)
+	if (!fits(&o->t, RESULT_ROOM))
 		flush(o);
-	add(&o->t, l.s, l.n);
-	add(&o->t, '\t');
-	add(&o->t, r.s, r.n);
-	add(&o->t, '\t');
+	put(&o->t, l.s, l.n);
+	put(&o->t, '\t');
+	put(&o->t, r.s, r.n);
+	put(&o->t, '\t');
 	putsix(&o->t, d);
-	add(&o->t, '\t');
+	put(&o->t, '\t');
 	putsix(&o->t, e);
-	add(&o->t, more, nmore);
-	add(&o->t, '\n');
+	put(&o->t, more, nmore);
+	put(&o->t, '\n');
 	if (o->atonce)
 		flush(o);
 }
@@ -333,34 +309,35 @@ void result(output* o, field l, field r, double d, double e, const char* more, s
 // "NAME: WHAT" or "NAME:LINE: WHAT", then "DETAIL" or "'FIELD'".
 void say(const char* name, long line, const char* what, const char* detail, const field* f = nullptr)
 {
-	char buf[2 * LINE_ROOM + 4096];
-	text t{buf, sizeof buf, 0, false};
+	char buf[2 * LINE_ROOM + 4096 + 1];
+	textbuf t{buf, sizeof buf, 0, false};
 	char number[24];
-	add(&t, name);
-	add(&t, ":");
+	put(&t, name);
+	put(&t, ":");
 	if (line > 0) {
 		std::snprintf(number, sizeof number, "%ld:", line);
-		add(&t, number);
+		put(&t, number);
 	}
-	add(&t, " ");
-	add(&t, what);
-	add(&t, detail);
+	put(&t, " ");
+	put(&t, what);
+	put(&t, detail);
 	if (f) {
 		// The field as it stands, its control characters escaped.
-		add(&t, "'");
+		put(&t, "'");
 		for (std::size_t i = 0; i < f->n; i++) {
 			auto c = static_cast<unsigned char>(f->s[i]);
 			char hex[8];
 			if (c < 0x20 || c == 0x7F)
-				add(&t, hex, static_cast<std::size_t>(std::snprintf(hex, sizeof hex, "\\x%02X", c)));
+				put(&t, hex, static_cast<std::size_t>(std::snprintf(hex, sizeof hex, "\\x%02X", c)));
 			else
-				add(&t, f->s + i, 1);
+				put(&t, f->s + i, 1);
 		}
-		add(&t, "'");
+		put(&t, "'");
 	}
+	// A cut message is full: its last character gives way to the line end.
 	if (t.cut)
-		t.n = t.room - 1;
-	add(&t, "\n");
+		t.n--;
+	put(&t, "\n");
 	std::fwrite(t.s, 1, t.n, stderr);
 }
 

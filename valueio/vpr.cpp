@@ -1,6 +1,5 @@
 // Type classification (cf), fewest decimals (ndec) and display (vpr).
 #include "format.h"
-#include "textbuf.h"
 #include "types.h"
 #include "valueio.h"
 
@@ -8,6 +7,7 @@
 #include "numeric/decimal.h"
 #include "numeric/numeric.h"
 #include "numeric/readreal.h"
+#include "numeric/textbuf.h"
 #include "numeric/tochars.h"
 #include "stream.h"
 
@@ -21,6 +21,8 @@
 
 namespace valueio {
 namespace {
+
+using numeric::textbuf;
 
 // ndec's read-back tolerance: an absolute difference that must be beaten,
 // not met.
@@ -329,13 +331,13 @@ void group(textbuf* t, int a, int b)
 	int ncomma = (end - start - 1) / 3;
 	if (ncomma <= 0)
 		return;
-	if (t->len + ncomma >= t->cap) {
-		t->ok = false;
+	if (!fits(t, static_cast<std::size_t>(ncomma))) {
+		t->cut = true;
 		return;
 	}
 	// Move the text right from the end, dropping a comma in front of
 	// every third digit counted leftwards from the end of the integer part.
-	int tail = t->len - end + 1; // with the terminator
+	int tail = static_cast<int>(t->n) - end + 1; // with the terminator
 	std::memmove(s + end + ncomma, s + end, static_cast<std::size_t>(tail));
 	int to = end + ncomma;
 	for (int from = end, n = 0; from > start; n++) {
@@ -343,7 +345,7 @@ void group(textbuf* t, int a, int b)
 			s[--to] = ',';
 		s[--to] = s[--from];
 	}
-	t->len += ncomma;
+	t->n += static_cast<std::size_t>(ncomma);
 }
 
 // Engineering notation: the mantissa of v with an exponent that is a
@@ -385,33 +387,36 @@ bool realbody(const type& t, const conv* c, const void* value, textbuf* b)
 		// A finite number printed by 'e' or 'E' carries an exponent
 		// whatever its decimals, so any count serves and ndec is spared.
 		bool alwaysexp = (c->letter == 'e' || c->letter == 'E') && std::isfinite(v);
-		printed(b, realtext(b->s, b->cap, v, c->letter, alwaysexp ? 0 : fewest(v, c->letter, issingle)));
+		printed(b, realtext(b->s, static_cast<int>(b->room), v, c->letter,
+		                    alwaysexp ? 0 : fewest(v, c->letter, issingle)));
 	} else {
-		printed(b, fmtreal(b->s, b->cap, specof(c->head, c->nhead), c->letter, v));
+		printed(b, fmtreal(b->s, static_cast<int>(b->room), specof(c->head, c->nhead), c->letter, v));
 	}
-	int digits = b->len; // where the number's own digits end
-	if (b->ok && std::strpbrk(b->s, "eE")) {
+	int digits = static_cast<int>(b->n); // where the number's own digits end
+	if (!b->cut && std::strpbrk(b->s, "eE")) {
 		double m;
 		int e;
 		eng(v, issingle, &m, &e);
-		printed(b, realtext(b->s, b->cap, m, 'f', fewest(m, 'f', issingle)));
-		digits = b->len;
+		b->n = 0; // the mantissa replaces the number
+		printed(b, realtext(b->s, static_cast<int>(b->room), m, 'f', fewest(m, 'f', issingle)));
+		digits = static_cast<int>(b->n);
 		char exp[EXP_ROOM] = " E";
 		std::to_chars_result r = std::to_chars(exp + 2, exp + sizeof exp, e);
-		put(b, exp, static_cast<int>(r.ptr - exp));
+		put(b, exp, static_cast<std::size_t>(r.ptr - exp));
 	}
-	if (b->ok && t.grouped)
+	if (!b->cut && t.grouped)
 		group(b, 0, digits);
-	return b->ok;
+	return !b->cut;
 }
 
 // The text of a character or an integer into b, grouped where its type is.
 bool intbody(const type& t, const conv* c, const void* value, textbuf* b)
 {
-	printed(b, fmtint(b->s, b->cap, specof(c->head, c->nhead), c->mod, c->letter, intof(t, value)));
-	if (b->ok && t.grouped)
-		group(b, 0, b->len);
-	return b->ok;
+	printed(b,
+	        fmtint(b->s, static_cast<int>(b->room), specof(c->head, c->nhead), c->mod, c->letter, intof(t, value)));
+	if (!b->cut && t.grouped)
+		group(b, 0, static_cast<int>(b->n));
+	return !b->cut;
 }
 
 // How many of the first characters of s show by the conversion: a
@@ -432,30 +437,30 @@ bool frame(const char* label, const conv* c, const char* s, int n, const char* c
 {
 	char prebuf[VIO_FMT_ROOM] = "";
 	char postbuf[VIO_FMT_ROOM] = "";
-	textbuf pre = {prebuf, 0, VIO_FMT_ROOM, true};
-	textbuf post = {postbuf, 0, VIO_FMT_ROOM, true};
+	textbuf pre = {prebuf, VIO_FMT_ROOM, 0, false};
+	textbuf post = {postbuf, VIO_FMT_ROOM, 0, false};
 	putlit(&pre, c->pre, c->preend);
 	putlit(&post, c->post, c->post + std::strlen(c->post));
 	if (!cv) {
-		if (pre.len + n + post.len >= DISP_ROOM)
+		if (static_cast<int>(pre.n + post.n) + n >= DISP_ROOM)
 			return false;
 		// The display text is a terminated text: a NUL character that a
 		// 'c' conversion printed ends it.
 		if (const void* nul = std::memchr(s, '\0', static_cast<std::size_t>(n))) {
 			n = static_cast<int>(static_cast<const char*>(nul) - s);
-			post.len = 0;
+			post.n = 0;
 		}
 	}
 	bool nl = c->nl && !has(prebuf, '\n') && !std::memchr(s, '\n', static_cast<std::size_t>(n)) &&
-	          !std::memchr(postbuf, '\n', static_cast<std::size_t>(post.len));
+	          !std::memchr(postbuf, '\n', post.n);
 	if (*label)
 		std::printf("%s = ", label);
-	std::fwrite(prebuf, 1, static_cast<std::size_t>(pre.len), stdout);
+	std::fwrite(prebuf, 1, pre.n, stdout);
 	if (cv)
 		std::printf(cv, s);
 	else
 		std::fwrite(s, 1, static_cast<std::size_t>(n), stdout);
-	std::fwrite(postbuf, 1, static_cast<std::size_t>(post.len), stdout);
+	std::fwrite(postbuf, 1, post.n, stdout);
 	if (nl)
 		std::fputs("\n", stdout);
 	return true;
@@ -512,9 +517,9 @@ void vpr(const char* label, const void* value, const char* fmt)
 		ok = frame(label, &c, s, nshown(&c, s), cv);
 	} else if (ok) {
 		char disp[DISP_ROOM];
-		textbuf b = {disp, 0, DISP_ROOM, true};
+		textbuf b = {disp, DISP_ROOM, 0, false};
 		ok = t->form == kind::real ? realbody(*t, &c, value, &b) : intbody(*t, &c, value, &b);
-		ok = ok && frame(label, &c, disp, b.len, nullptr);
+		ok = ok && frame(label, &c, disp, static_cast<int>(b.n), nullptr);
 	}
 	if (!ok)
 		std::fputs("vpr ERROR\n", stdout);
