@@ -222,63 +222,76 @@ bool settled(dd y, double err, double* out)
 }
 
 // The terms of the cosine's and the sine's series from z^3 on, in double:
-// the tails that the fast kernels take to 2^-53 of themselves only.
-constexpr int FAST_TERMS = 11;
+// the tails that the fast kernels take to 2 units in the last place of
+// themselves only.  By pairs, c3 + c4 z + z^2 (c5 + c6 z + ...), for a
+// shorter chain of dependent steps than Horner's rule; the sum with c3,
+// the rounding of c3 and of c3 + c4 z make 1.5 units, the inner steps
+// (below z/56 of the whole) a few hundredths more.
 double tail(const dd* c, double z)
 {
-	double q = c[FAST_TERMS - 1].hi;
-	for (int k = FAST_TERMS - 2; k >= 3; k--)
-		q = q * z + c[k].hi;
-	return q;
+	double z2 = z * z;
+	double a = c[3].hi + c[4].hi * z;
+	double b = c[5].hi + c[6].hi * z;
+	double d = c[7].hi + c[8].hi * z;
+	double e = c[9].hi + c[10].hi * z;
+	return a + z2 * (b + z2 * (d + z2 * e));
 }
 
-// The bounds of the fast kernels, relative to their results.
-//   cos: z = r^2 <= 0.617, and the tail q ~ -1/720 has an error below
-//   2 ulp (its constant and its last sum rounded; the inner steps add
-//   0.617 / 56 of that).  p = 1/24 + z q then errs by z * 2 ulp(q) +
-//   ulp(z q) / 2 for the rounding of z q + 2^-53 |z q| for the low part of
-//   z left out: 3e-3 * 2^-53 = 2^-61.4 at most, and the cosine by z^2
-//   times that: 2^-62.8, or 2^-62.3 of a cosine >= cos(pi/4).  The series
-//   is cut after z^10, below 2^-77; the double-double steps add 2^-100.
-//   sin: the same steps with the tail q ~ -1/5040 give an error of
-//   4.3e-4 * 2^-53 in p and, times z^2 and over 1 + m >= 0.9, 2^-65.4 of
-//   the sine.
+// The bounds of the fast kernels, relative to their results.  z = r^2 <=
+// (pi/4)^2 < 0.617 and its low part is below 3 * 2^-53 of it.
+//   cos: the tail q ~ -1/720 errs by under 2 ulp(q) = 2^-61, so p = 1/24 +
+//   z q by z 2^-61 + ulp(z q) / 2 = 2^-61.7 + 2^-64 < 2^-61.4, and the
+//   cosine by z^2 times that: 2^-62.8, or 2^-62.3 of a cosine >= cos(pi/4).
+//   The series is cut after z^10, below 2^-77; the double-double steps add
+//   some 2^-100.
+//   sin: the tail q ~ -1/5040 errs by under 2 ulp(q) = 2^-64, p = 1/120 +
+//   z q by 2^-64.7 + 2^-67, the sine by r z^2 times that, 2^-65.8 r, or
+//   2^-65.6 of a sine >= 0.9 r.
 constexpr double COS_FAST_ERR = 0x1p-61;
 constexpr double SIN_FAST_ERR = 0x1p-63;
 
-// The cosine of r, |r| <= pi/4, as 1 + z (-1/2 + z (1/24 + z q)): the
-// leading terms in double-double, the tail q in double.
+// z = r^2 for |r| <= pi/4 given as a double-double, to 2^-104 of itself.
+dd square(dd r)
+{
+	dd z = twoprod(r.hi, r.hi);
+	z.lo += 2 * r.hi * r.lo;
+	return z;
+}
+
+// c2 + z q, the tail added to its first term: |c2| > |z q|.
+dd head(const dd* c, dd z)
+{
+	double q = tail(c, z.hi);
+	dd p = quicksum(c[2].hi, z.hi * q);
+	p.lo += c[2].lo + z.lo * q;
+	return p;
+}
+
+// The cosine of r, |r| <= pi/4, as (1 - z/2) + z^2 (1/24 + z q): the
+// leading terms in double-double, the tail q in double.  z^2 and 1 - z/2
+// (exact) are formed alongside the tail.
 dd cosfast(dd r)
 {
-	const dd* c = COS_TAYLOR;
-	dd z = twoprod(r.hi, r.hi); // r^2 to 2^-104 of itself
-	z.lo += 2 * r.hi * r.lo;
-	dd p = quicksum(c[2].hi, z.hi * tail(c, z.hi)); // |1/24| > |z q|
-	p.lo += c[2].lo;
-	dd w = mul(z, p);
-	dd p1 = quicksum(c[1].hi, w.hi); // -1/2, exact, above z p
-	p1.lo += w.lo;
-	dd m = mul(z, p1);
-	dd s = quicksum(1, m.hi);
-	s.lo += m.lo;
+	dd z = square(r);
+	dd z2 = square(z);
+	dd w = mul(z2, head(COS_TAYLOR, z)); // below 0.016
+	dd a = quicksum(1, -z.hi / 2);
+	dd s = twosum(a.hi, w.hi);
+	s.lo += (a.lo - z.lo / 2) + w.lo;
 	return s;
 }
 
-// The sine of r, |r| <= pi/4, as r + r z (-1/6 + z (1/120 + z q)) in the
-// same way.
+// The sine of r, |r| <= pi/4, as r + r^3 (-1/6 + z (1/120 + z q)) in the
+// same way, r^3 formed alongside the tail.
 dd sinfast(dd r)
 {
 	const dd* c = SIN_TAYLOR;
-	dd z = twoprod(r.hi, r.hi);
-	z.lo += 2 * r.hi * r.lo;
-	dd p = quicksum(c[2].hi, z.hi * tail(c, z.hi));
-	p.lo += c[2].lo;
-	dd w = mul(z, p);
-	dd p1 = quicksum(c[1].hi, w.hi);
+	dd z = square(r);
+	dd r3 = mul(r, z);
+	dd w = mul(z, head(c, z));
+	dd p1 = quicksum(c[1].hi, w.hi); // |-1/6| > |z p|
 	p1.lo += c[1].lo + w.lo;
-	dd m = mul(z, p1);
-	dd n = twoprod(r.hi, m.hi); // r m, its small parts added below
-	n.lo += r.hi * m.lo + r.lo * m.hi;
+	dd n = mul(r3, p1); // below r / 10
 	dd s = quicksum(r.hi, n.hi);
 	s.lo += n.lo + r.lo;
 	return s;
