@@ -324,7 +324,7 @@ constexpr seedterms SEED = seedcoefficients();
 // small corr is: the bound is taken from corr as found.
 dd asinfast(dd t, double* err)
 {
-	const double* c = SEED.c;
+	const auto& c = SEED.c;
 	double z = t.hi * t.hi;
 	double z2 = z * z;
 	double z4 = z2 * z2;
