@@ -8,6 +8,7 @@
 #include "tochars.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace numeric {
@@ -299,7 +300,7 @@ dd sinfast(dd r)
 
 // The first terms of the arc sine's series, (2n)! / (4^n (n!)^2 (2n + 1)):
 // enough for a first value within 2^-38 of asin(t) on t <= 0.52.
-constexpr int SEED_TERMS = 16;
+constexpr std::size_t SEED_TERMS = 16;
 struct seedterms {
 	double c[SEED_TERMS];
 };
@@ -307,9 +308,10 @@ constexpr seedterms seedcoefficients()
 {
 	seedterms s = {};
 	double g = 1; // (2n)! / (4^n (n!)^2)
-	for (int n = 0; n < SEED_TERMS; n++) {
-		s.c[n] = g / (2 * n + 1);
-		g *= (2.0 * n + 1) / (2.0 * n + 2);
+	for (std::size_t n = 0; n < SEED_TERMS; n++) {
+		auto dn = static_cast<double>(n);
+		s.c[n] = g / (2 * dn + 1);
+		g *= (2 * dn + 1) / (2 * dn + 2);
 	}
 	return s;
 }
@@ -330,10 +332,10 @@ dd asinfast(dd t, double* err)
 	double z4 = z2 * z2;
 	double z8 = z4 * z4;
 	double p[SEED_TERMS / 2];
-	for (int i = 0; i < SEED_TERMS / 2; i++)
+	for (std::size_t i = 0; i < SEED_TERMS / 2; i++)
 		p[i] = c[2 * i] + c[2 * i + 1] * z;
 	double q[SEED_TERMS / 4];
-	for (int i = 0; i < SEED_TERMS / 4; i++)
+	for (std::size_t i = 0; i < SEED_TERMS / 4; i++)
 		q[i] = p[2 * i] + p[2 * i + 1] * z2;
 	double y0 = t.hi * ((q[0] + q[1] * z4) + (q[2] + q[3] * z4) * z8);
 	dd s = sinfast({y0, 0});
