@@ -1,7 +1,9 @@
-// The cosine and the arc sine, evaluated in double-double arithmetic to some
-// 100 bits and then rounded once, so that the result is the correctly
-// rounded one unless the exact value lies within about 2^-100 of a midpoint
-// between two doubles.
+// The cosine and the arc sine, correctly rounded: a fast evaluation to some
+// 2^-61 with a proven bound decides the result wherever that bound keeps it
+// away from a midpoint between two doubles; for the rest (some 0.3 % of
+// arguments) an evaluation in double-double arithmetic to some 100 bits,
+// rounded once, decides unless the exact value lies within about 2^-100 of
+// a midpoint.
 #include "numeric.h"
 
 #include "dd.h"
