@@ -1,13 +1,16 @@
-// The cosine and the arc sine, evaluated in double-double arithmetic to some
-// 100 bits and then rounded once, so that the result is the correctly
-// rounded one unless the exact value lies within about 2^-100 of a midpoint
-// between two doubles.
+// The cosine and the arc sine, correctly rounded: a fast evaluation to some
+// 2^-61 with a proven bound decides the result wherever that bound keeps it
+// away from a midpoint between two doubles; for the rest (some 0.3 % of
+// arguments) an evaluation in double-double arithmetic to some 100 bits,
+// rounded once, decides unless the exact value lies within about 2^-100 of
+// a midpoint.
 #include "numeric.h"
 
 #include "dd.h"
 #include "tochars.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace numeric {
@@ -203,6 +206,148 @@ dd asinkernel(dd t)
 	return twosum(y0, -corr);
 }
 
+// The fast path.  Each value below is a double-double y within a proven
+// bound err of the exact result, some 2^-60 of it: where both ends of
+// [y - err, y + err] round to the same double, that double is the correctly
+// rounded result (rounding is monotonic), and the accurate evaluation above
+// is needed only for the few arguments that lie closer to a midpoint.
+
+// Whether y, within err of the exact value, settles its rounding: then the
+// rounded value goes to *out.  lo -/+ err is itself rounded, by at most
+// 2^-53 of |lo| <= 2^-52 |hi|, which the slack of 2^-100 |hi| covers.
+bool settled(dd y, double err, double* out)
+{
+	double e = err + std::fabs(y.hi) * 0x1p-100;
+	double down = y.hi + (y.lo - e);
+	double up = y.hi + (y.lo + e);
+	*out = down;
+	return down == up;
+}
+
+// The terms of the cosine's and the sine's series from z^3 on, in double:
+// the tails that the fast kernels take to 2 units in the last place of
+// themselves only.  By pairs, c3 + c4 z + z^2 (c5 + c6 z + ...), for a
+// shorter chain of dependent steps than Horner's rule; the sum with c3,
+// the rounding of c3 and of c3 + c4 z make 1.5 units, the inner steps
+// (below z/56 of the whole) a few hundredths more.
+double tail(const dd* c, double z)
+{
+	double z2 = z * z;
+	double a = c[3].hi + c[4].hi * z;
+	double b = c[5].hi + c[6].hi * z;
+	double d = c[7].hi + c[8].hi * z;
+	double e = c[9].hi + c[10].hi * z;
+	return a + z2 * (b + z2 * (d + z2 * e));
+}
+
+// The bounds of the fast kernels, relative to their results.  z = r^2 <=
+// (pi/4)^2 < 0.617 and its low part is below 3 * 2^-53 of it.
+//   cos: the tail q ~ -1/720 errs by under 2 ulp(q) = 2^-61, so p = 1/24 +
+//   z q by z 2^-61 + ulp(z q) / 2 = 2^-61.7 + 2^-64 < 2^-61.4, and the
+//   cosine by z^2 times that: 2^-62.8, or 2^-62.3 of a cosine >= cos(pi/4).
+//   The series is cut after z^10, below 2^-77; the double-double steps add
+//   some 2^-100.
+//   sin: the tail q ~ -1/5040 errs by under 2 ulp(q) = 2^-64, p = 1/120 +
+//   z q by 2^-64.7 + 2^-67, the sine by r z^2 times that, 2^-65.8 r, or
+//   2^-65.6 of a sine >= 0.9 r.
+constexpr double COS_FAST_ERR = 0x1p-61;
+constexpr double SIN_FAST_ERR = 0x1p-63;
+
+// z = r^2 for |r| <= pi/4 given as a double-double, to 2^-104 of itself.
+dd square(dd r)
+{
+	dd z = twoprod(r.hi, r.hi);
+	z.lo += 2 * r.hi * r.lo;
+	return z;
+}
+
+// c2 + z q, the tail added to its first term: |c2| > |z q|.
+dd head(const dd* c, dd z)
+{
+	double q = tail(c, z.hi);
+	dd p = quicksum(c[2].hi, z.hi * q);
+	p.lo += c[2].lo + z.lo * q;
+	return p;
+}
+
+// The cosine of r, |r| <= pi/4, as (1 - z/2) + z^2 (1/24 + z q): the
+// leading terms in double-double, the tail q in double.  z^2 and 1 - z/2
+// (exact) are formed alongside the tail.
+dd cosfast(dd r)
+{
+	dd z = square(r);
+	dd z2 = square(z);
+	dd w = mul(z2, head(COS_TAYLOR, z)); // below 0.016
+	dd a = quicksum(1, -z.hi / 2);
+	dd s = twosum(a.hi, w.hi);
+	s.lo += (a.lo - z.lo / 2) + w.lo;
+	return s;
+}
+
+// The sine of r, |r| <= pi/4, as r + r^3 (-1/6 + z (1/120 + z q)) in the
+// same way, r^3 formed alongside the tail.
+dd sinfast(dd r)
+{
+	const dd* c = SIN_TAYLOR;
+	dd z = square(r);
+	dd r3 = mul(r, z);
+	dd w = mul(z, head(c, z));
+	dd p1 = quicksum(c[1].hi, w.hi); // |-1/6| > |z p|
+	p1.lo += c[1].lo + w.lo;
+	dd n = mul(r3, p1); // below r / 10
+	dd s = quicksum(r.hi, n.hi);
+	s.lo += n.lo + r.lo;
+	return s;
+}
+
+// The first terms of the arc sine's series, (2n)! / (4^n (n!)^2 (2n + 1)):
+// enough for a first value within 2^-38 of asin(t) on t <= 0.52.
+constexpr std::size_t SEED_TERMS = 16;
+struct seedterms {
+	double c[SEED_TERMS];
+};
+constexpr seedterms seedcoefficients()
+{
+	seedterms s = {};
+	double g = 1; // (2n)! / (4^n (n!)^2)
+	for (std::size_t n = 0; n < SEED_TERMS; n++) {
+		auto dn = static_cast<double>(n);
+		s.c[n] = g / (2 * dn + 1);
+		g *= (2 * dn + 1) / (2 * dn + 2);
+	}
+	return s;
+}
+constexpr seedterms SEED = seedcoefficients();
+
+// The arc sine of t, 2^-27 <= t <= 0.5, within *err: a first value y0 from
+// the series by Estrin's scheme, then one Newton step on sin(y) = t.  The
+// step's residue d = sin(y0) - t errs by SIN_FAST_ERR of t, and over
+// cos(y) = sqrt(1 - t^2) >= 0.866 by less than 2^-62 t.  The step itself
+// leaves tan(y) / 2 * (y0 - y)^2 < corr^2, and its divisor taken from t.hi
+// and rounded errs by under 2^-48 of it.  How good y0 is only decides how
+// small corr is: the bound is taken from corr as found.
+dd asinfast(dd t, double* err)
+{
+	const auto& c = SEED.c;
+	double z = t.hi * t.hi;
+	double z2 = z * z;
+	double z4 = z2 * z2;
+	double z8 = z4 * z4;
+	double p[SEED_TERMS / 2];
+	for (std::size_t i = 0; i < SEED_TERMS / 2; i++)
+		p[i] = c[2 * i] + c[2 * i + 1] * z;
+	double q[SEED_TERMS / 4];
+	for (std::size_t i = 0; i < SEED_TERMS / 4; i++)
+		q[i] = p[2 * i] + p[2 * i + 1] * z2;
+	double y0 = t.hi * ((q[0] + q[1] * z4) + (q[2] + q[3] * z4) * z8);
+	dd s = sinfast({y0, 0});
+	// s.hi - t.hi is exact, the two within a factor of 2 of each other.
+	double d = (s.hi - t.hi) + (s.lo - t.lo);
+	double corr = d / std::sqrt(1 - z);
+	*err = t.hi * 0x1p-62 + corr * corr + std::fabs(corr) * 0x1p-48;
+	return twosum(y0, -corr);
+}
+
 } // namespace
 
 double cos(double x)
@@ -225,7 +370,18 @@ double cos(double x)
 	} else {
 		k = reduce(a, &r);
 	}
+	// The fast kernels first; the accurate ones where their result lies too
+	// close to a midpoint.
 	dd c;
+	switch (k) {
+	case 0: c = cosfast(r); break;
+	case 1: c = neg(sinfast(r)); break;
+	case 2: c = neg(cosfast(r)); break;
+	default: c = sinfast(r); break;
+	}
+	double out;
+	if (settled(c, std::fabs(c.hi) * (k % 2 == 0 ? COS_FAST_ERR : SIN_FAST_ERR), &out))
+		return out;
 	switch (k) {
 	case 0: c = coskernel(r); break;
 	case 1: c = neg(sinkernel(r)); break;
@@ -242,22 +398,35 @@ double asin(double x)
 		return (x - x) / (x - x); // beyond [-1, 1] or a NaN
 	if (a < ASIN_SELF)
 		return x;
-	dd y;
+	double r;
 	if (a == 1) {
-		y = PIO2;
+		r = PIO2.hi + PIO2.lo;
 	} else if (a <= 0.5) {
-		y = asinkernel({a, 0});
+		// The fast value, or the accurate one where it does not settle.
+		double err;
+		dd y = asinfast({a, 0}, &err);
+		if (!settled(y, err, &r)) {
+			y = asinkernel({a, 0});
+			r = y.hi + y.lo;
+		}
 	} else {
 		// asin(a) = pi/2 - 2 asin(sqrt((1 - a) / 2)), where (1 - a) / 2
 		// is exact and its square root is completed to a double-double.
+		// The result is above pi/6: twice the error of the half and
+		// 2^-100 for the rest bound it.
 		double h = (1 - a) / 2;
 		double sh = std::sqrt(h);
 		dd sq = twoprod(sh, sh);
 		dd s = quicksum(sh, ((h - sq.hi) - sq.lo) / (2 * sh));
-		dd half = asinkernel(s);
-		y = add(PIO2, dd{-2 * half.hi, -2 * half.lo});
+		double err;
+		dd half = asinfast(s, &err);
+		dd y = add(PIO2, dd{-2 * half.hi, -2 * half.lo});
+		if (!settled(y, 2 * err + 0x1p-100, &r)) {
+			half = asinkernel(s);
+			y = add(PIO2, dd{-2 * half.hi, -2 * half.lo});
+			r = y.hi + y.lo;
+		}
 	}
-	double r = y.hi + y.lo;
 	return x < 0 ? -r : r;
 }
 
