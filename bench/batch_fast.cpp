@@ -1,7 +1,7 @@
 // The batch's steps written for speed alone, as the measure that diameter -b
 // is held to: one pass over each line of two blank-separated fields, the
 // fields read by from_chars, the diameter by the same extended-precision
-// arithmetic, six decimals by to_chars, whole blocks of output.  Nothing
+// arithmetic and the same cosine and arc sine (numeric/), six decimals by to_chars, whole blocks of output.  Nothing
 // else: no quotes, headings, notes or messages; a line that is not a
 // reading ends the run with status 1.
 //
@@ -10,6 +10,8 @@
 // "flags" finds the three faults by the exception flags after the same
 // steps as the program; "values" decides them from the operands and the
 // extended diameter instead, with no flag test at all.
+#include "numeric/numeric.h"
+
 #include <bit>
 #include <cfenv>
 #include <cfloat>
@@ -43,10 +45,10 @@ double angle(long double q)
 	double x = q > 0 ? 1.0 : -1.0;
 	if (a < 1)
 		x = static_cast<double>(keep(q));
-	return static_cast<double>(ext(std::asin(x)) * ext(K1));
+	return static_cast<double>(ext(numeric::asin(x)) * ext(K1));
 }
 
-double cosdeg(double a) { return std::cos(static_cast<double>(ext(a) * ext(K2))); }
+double cosdeg(double a) { return numeric::cos(static_cast<double>(ext(a) * ext(K2))); }
 
 // 0, or 1 for a fault.
 int diameter(double l, double r, bool flags, double* d, double* e)
