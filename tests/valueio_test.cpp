@@ -918,7 +918,7 @@ TEST(Threads, EveryDisplayIsWhole)
 	// A real with its commas and a text, each display a line of its own.
 	captured got = capture("", [] {
 		inthreads([](int i) {
-			std::string label = "t" + std::to_string(i);
+			std::string label = std::string("t").append(std::to_string(i));
 			double d = 1234567.5 + i;
 			for (int k = 0; k < CALLS; k++) {
 				vpr(label.c_str(), &d, "lf\n");
@@ -932,8 +932,9 @@ TEST(Threads, EveryDisplayIsWhole)
 		lines[line]++;
 	std::map<std::string, int> want;
 	for (int i = 0; i < THREADS; i++) {
-		want["t" + std::to_string(i) + " = 1,234," + std::to_string(567 + i) + ".5"] = CALLS;
-		want["t" + std::to_string(i) + " = a text"] = CALLS;
+		std::string label = std::string("t").append(std::to_string(i));
+		want[label + " = 1,234," + std::to_string(567 + i) + ".5"] = CALLS;
+		want[label + " = a text"] = CALLS;
 	}
 	EXPECT_EQ(lines, want);
 }
@@ -948,7 +949,7 @@ TEST(Threads, EveryPromptAndAnswerIsWhole)
 	std::vector<std::vector<std::int32_t>> stored(THREADS);
 	captured got = capture(input, [&] {
 		inthreads([&](int i) {
-			std::string prompt = "T" + std::to_string(i);
+			std::string prompt = std::string("T").append(std::to_string(i));
 			for (int k = 0; k < CALLS; k++) {
 				std::int32_t v = -1;
 				vin(prompt.c_str(), &v, "ld", i, "");
