@@ -66,23 +66,6 @@ void count(tally* t, double ours, double libc, quad exact)
 	t->libcmax = std::max(t->libcmax, ulps(libc, exact));
 }
 
-double cosarg(std::uint64_t* s, long long i)
-{
-	double u = unit(s);
-	switch (i % 4) {
-	case 0: return u * 0x1.921fb54442d18p+0;
-	case 1: return 0x1.921fb54442d18p+0 - std::ldexp(u, -static_cast<int>(next(s) % 60));
-	case 2: return std::ldexp(0.5 + u / 2, static_cast<int>(next(s) % 2046) - 1021);
-	default: return u * 100;
-	}
-}
-
-double asinarg(std::uint64_t* s, long long i)
-{
-	double u = unit(s);
-	return i % 2 ? u : 1 - std::ldexp(u, -static_cast<int>(next(s) % 53));
-}
-
 void work(long long n, std::uint64_t seed, tally* c, tally* a)
 {
 	for (long long i = 0; i < n; i++) {

@@ -430,34 +430,25 @@ TEST(Failure, BatchStoppedBySignalWritesWholeLines)
 		std::string input = readings(1000);
 		ASSERT_EQ(::write(p[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
 		int out = memfile("");
-		posix_spawn_file_actions_t fa;
-		posix_spawn_file_actions_init(&fa);
-		posix_spawn_file_actions_adddup2(&fa, p[0], 0);
-		posix_spawn_file_actions_adddup2(&fa, out, 1);
-		for (int fd : {p[0], p[1], out})
-			posix_spawn_file_actions_addclose(&fa, fd);
-		std::vector<char*> argv;
-#ifdef DIAMETER_EMULATOR
-		argv.push_back(const_cast<char*>(DIAMETER_EMULATOR));
-#endif
-		argv.push_back(const_cast<char*>(BIN));
-		argv.push_back(const_cast<char*>("-b"));
-		argv.push_back(nullptr);
-		pid_t pid;
-		ASSERT_EQ(posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ), 0);
-		posix_spawn_file_actions_destroy(&fa);
+		spawnopts o;
+		o.args = {"-b"};
+		o.in = p[0];
+		o.out = out;
+		o.deadline_ms = DEADLINE_MS;
 		// Once it has read everything and waits for more.
-		long long until = spawn_nowms() + DEADLINE_MS;
-		for (int unread = 1; (unread > 0 || procstate(pid) != 'S') && spawn_nowms() < until; ::usleep(2000))
-			::ioctl(p[0], FIONREAD, &unread);
-		::kill(pid, sig);
-		int st = 0;
-		::waitpid(pid, &st, 0);
+		o.started = [&](pid_t pid) {
+			long long until = spawn_nowms() + DEADLINE_MS;
+			for (int unread = 1; (unread > 0 || procstate(pid) != 'S') && spawn_nowms() < until;
+			     ::usleep(2000))
+				::ioctl(p[0], FIONREAD, &unread);
+			::kill(pid, sig);
+		};
+		ran r = runchild(BIN, o);
 		for (int fd : {p[0], p[1]})
 			::close(fd);
 		std::string got = contents(out);
 		::close(out);
-		EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == sig) << "signal " << sig << ", wait status " << st;
+		EXPECT_TRUE(!r.exited && r.status == 128 + sig) << "signal " << sig << ", status " << r.status;
 		std::string want;
 		for (int i = 0; i < 1000; i++)
 			want += r2;

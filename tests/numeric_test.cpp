@@ -93,26 +93,6 @@ TEST(Numeric, PowersOfTen)
 }
 
 #if NUMERIC_REFERENCE
-// Arguments spread over [0, pi/2], right up to it, and over the whole
-// double range for the cosine; over [0, 1] and right up to 1 for the arc
-// sine.
-double cosarg(std::uint64_t* s, int i)
-{
-	double u = unit(s);
-	switch (i % 4) {
-	case 0: return u * 0x1.921fb54442d18p+0;
-	case 1: return 0x1.921fb54442d18p+0 - std::ldexp(u, -static_cast<int>(next(s) % 60));
-	case 2: return std::ldexp(0.5 + u / 2, static_cast<int>(next(s) % 2046) - 1021);
-	default: return u * 100;
-	}
-}
-
-double asinarg(std::uint64_t* s, int i)
-{
-	double u = unit(s);
-	return i % 2 ? u : 1 - std::ldexp(u, -static_cast<int>(next(s) % 53));
-}
-
 #ifdef __GLIBC__
 // One unit in the last place apart.
 bool neighbours(double a, double b) { return a == std::nextafter(b, 2.0) || a == std::nextafter(b, -2.0); }

@@ -26,6 +26,7 @@ struct ran {
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -49,6 +50,9 @@ struct spawnopts {
 	// process's, which ignores it.
 	bool sigpipe_default = false;
 	int deadline_ms = 0; // killed when not ended by then (timedout); 0: no limit
+	// Called with the child's process id once it runs, before the runner
+	// waits for it (to signal it in the middle of its work, say).
+	std::function<void(pid_t)> started;
 };
 
 inline long long spawn_nowms()
@@ -136,6 +140,8 @@ inline ran runchild(const char* path, const spawnopts& o)
 		return r;
 	}
 
+	if (o.started)
+		o.started(pid);
 	long long until = o.deadline_ms > 0 ? spawn_nowms() + o.deadline_ms : -1;
 	int proc = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
 	int feed = in[1];
