@@ -17,7 +17,7 @@ constexpr char PAIRS[] = "000102030405060708091011121314151617181920212223242526
 			 "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
 			 "8081828384858687888990919293949596979899";
 
-void pair(char* p, std::uint64_t n) { std::memcpy(p, PAIRS + 2 * n, 2); }
+void pair(char* p, std::uint32_t n) { std::memcpy(p, PAIRS + 2 * n, 2); }
 
 // f * 10^6 / 2^s rounded to the nearest integer, ties to even, for f below
 // 2^s and 0 < s < 128: the product by one 128-bit multiplication where the
@@ -108,8 +108,11 @@ std::size_t sixdec(double x, char* out)
 		*p++ = '-';
 	p = std::to_chars(p, out + SIX_ROOM, whole).ptr;
 	*p = '.';
-	std::uint64_t top = micro / 10000;
-	std::uint64_t low = micro % 10000;
+	// Below 10^6: in 32 bits, where a division by a constant is a
+	// multiplication on every target.
+	auto us = static_cast<std::uint32_t>(micro);
+	std::uint32_t top = us / 10000;
+	std::uint32_t low = us % 10000;
 	pair(p + 1, top);
 	pair(p + 3, low / 100);
 	pair(p + 5, low % 100);

@@ -1,0 +1,120 @@
+// Extended steps between doubles whose result is rounded to double at once:
+// xdbl(xmul(xof(a), xof(b))) and its kin, the same bits, found in double
+// arithmetic wherever that is safe and by the x80 operation elsewhere.
+//
+// The exact result z of a step on two doubles is hi + lo, with hi = z
+// rounded to double and |lo| at most half a unit u of hi's last place
+// (Dekker's and Knuth's steps for the product and the sum; the remainder of
+// the double quotient for the quotient).  Rounding z to the 64 bits of the
+// extended format first moves it to the nearest multiple of g = u / 2^11
+// in hi's binade, so that hi + lo becomes hi plus lo to the nearest
+// multiple of g (hi is one, and an even one, so that ties to even in the
+// 64 bits are ties to even in lo / g).  That is hi + u / 2 or hi - u / 2, a
+// midpoint between doubles whose rounding to double goes to the even one of
+// the two, where |lo| >= u / 2 - g / 2; below it is less than half a unit
+// from hi and rounds to hi.  So where |lo| < u / 2 - g / 2 the two roundings
+// give hi; elsewhere (about one step in 2^11) the x80 operation decides.
+// Where hi is a power of two and lo negative, the doubles and the 64-bit
+// grid below hi are twice as fine, and |lo| is at most u / 4: the rounding
+// to 64 bits gives hi - u / 4 at the farthest, a midpoint whose even
+// neighbour is hi, so that hi stands there too.  The steps need exact hi
+// and lo, so every value far from overflow and underflow; the other steps,
+// and every zero, infinity, NaN and fault, go to the x80 operation.
+// Internal; not installed.
+#ifndef NUMERIC_X80DBL_H
+#define NUMERIC_X80DBL_H
+
+#include "dd.h"
+#include "tochars.h"
+#include "x80.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace numeric {
+
+namespace x80detail {
+
+// Whether the exact hi + lo, hi its rounding to double, rounds to hi at 64
+// bits and then to double: hi's exponent field kept from 2^-900 to 2^900,
+// and |lo| below u / 2 - g / 2 = u (2^-1 - 2^-12).
+// u is a power of two (a double with only the exponent field), and so is
+// exact, and so is its product by 2^-1 - 2^-12.
+X80_INLINE bool onlyhi(double hi, double lo)
+{
+	auto bits = bitcast<std::uint64_t>(hi);
+	auto f = static_cast<unsigned>((bits >> 52) & 0x7ff);
+	if (f - (1023 - 900) > 1800)
+		return false;
+	double u = bitcast<double>(static_cast<std::uint64_t>(f - 52) << 52);
+	return std::fabs(lo) < u * (0x1p-1 - 0x1p-12);
+}
+
+// Whether a double is far enough from overflow and underflow for the exact
+// steps on it: its exponent from 2^-900 to 2^900 (so not zero).
+X80_INLINE bool tame(double x)
+{
+	auto f = static_cast<unsigned>((bitcast<std::uint64_t>(x) >> 52) & 0x7ff);
+	return f - (1023 - 900) <= 1800;
+}
+
+} // namespace x80detail
+
+// xdbl(xmul(xof(a), xof(b))).
+X80_INLINE double xmuldbl(double a, double b)
+{
+	if (x80detail::tame(a) && x80detail::tame(b)) {
+		dd p = twoprod(a, b);
+		if (x80detail::onlyhi(p.hi, p.lo))
+			return p.hi;
+	}
+	return xdbl(xmul(xof(a), xof(b)));
+}
+
+// xdbl(xsub(xof(a), xof(b))); an exact difference of any finite a and b
+// is that difference at once.
+X80_INLINE double xsubdbl(double a, double b)
+{
+	dd s = twosum(a, -b);
+	if (s.lo == 0 && std::isfinite(s.hi))
+		return s.hi;
+	if (x80detail::onlyhi(s.hi, s.lo))
+		return s.hi;
+	return xdbl(xsub(xof(a), xof(b)));
+}
+
+// Whether xdbl(xdiv(xof(a), xof(b))) is the double quotient a / b, which
+// it is where the exact quotient q + r / b (r = a - q b, which is a double
+// and exact) lies less than u / 2 - g / 2 from q: |r| < |b| (2^-1 - 2^-12) u,
+// the bound taken a little lower than computed, for its rounding errors.
+// With q, set where it is true; then a and b are finite and not zero.
+X80_INLINE bool xdivisdbl(double a, double b, double* q)
+{
+	if (!x80detail::tame(a) || !x80detail::tame(b) || b == 0)
+		return false;
+	double d = a / b;
+	auto bits = bitcast<std::uint64_t>(d);
+	auto f = static_cast<unsigned>((bits >> 52) & 0x7ff);
+	if (f - (1023 - 900) > 1800)
+		return false;
+	dd p = twoprod(d, b);
+	double r = (a - p.hi) - p.lo;
+	double u = bitcast<double>(static_cast<std::uint64_t>(f - 52) << 52);
+	if (!(std::fabs(r) < std::fabs(b) * u * (0x1p-1 - 0x1p-12) * (1 - 0x1p-50)))
+		return false;
+	*q = d;
+	return true;
+}
+
+// xdbl(xdiv(xof(a), xof(b))).
+X80_INLINE double xdivdbl(double a, double b)
+{
+	double q = 0;
+	if (xdivisdbl(a, b, &q))
+		return q;
+	return xdbl(xdiv(xof(a), xof(b)));
+}
+
+} // namespace numeric
+
+#endif
