@@ -60,13 +60,37 @@ X80_INLINE bool tame(double x)
 
 } // namespace x80detail
 
-// xdbl(xmul(xof(a), xof(b))).
+namespace x80detail {
+
+// A double's exponent field, and its significand with the integer bit.
+X80_INLINE unsigned field(std::uint64_t bits) { return static_cast<unsigned>((bits >> 52) & 0x7ff); }
+X80_INLINE std::uint64_t sig(std::uint64_t bits) { return (bits & 0xfffffffffffffU) | (std::uint64_t{1} << 52); }
+X80_INLINE bool normal(unsigned f) { return f - 1 < 2046; }
+
+// |r| for r read as a signed 64-bit number.
+X80_INLINE std::uint64_t size(std::uint64_t r) { return (r >> 63) != 0 ? 0 - r : r; }
+
+} // namespace x80detail
+
+// xdbl(xmul(xof(a), xof(b))), for normal a, b and a b from the residue of
+// the double product p in integers: with a's and b's significands ma and
+// mb (53 bits with the integer bit) and p's mp, a b - p is ma mb - mp 2^t
+// units of 2^-t of p's last place, t = fp - fa - fb + 1075 from the
+// exponent fields (52 to 54).  It is below half a unit, 2^(t - 1), so
+// that the difference of the two products modulo 2^64 is exact, and the
+// rounding to 64 bits leaves p where it is below 2^(t - 1) - 2^(t - 12).
 X80_INLINE double xmuldbl(double a, double b)
 {
-	if (x80detail::tame(a) && x80detail::tame(b)) {
-		dd p = twoprod(a, b);
-		if (x80detail::onlyhi(p.hi, p.lo))
-			return p.hi;
+	using namespace x80detail;
+	double p = a * b;
+	auto ab = bitcast<std::uint64_t>(a);
+	auto bb = bitcast<std::uint64_t>(b);
+	auto pb = bitcast<std::uint64_t>(p);
+	if (normal(field(ab)) && normal(field(bb)) && normal(field(pb))) {
+		auto t = static_cast<int>(field(pb)) - static_cast<int>(field(ab) + field(bb)) + 1075;
+		std::uint64_t r = sig(ab) * sig(bb) - (sig(pb) << t);
+		if (size(r) < (std::uint64_t{1} << (t - 1)) - (std::uint64_t{1} << (t - 12)))
+			return p;
 	}
 	return xdbl(xmul(xof(a), xof(b)));
 }
@@ -83,24 +107,26 @@ X80_INLINE double xsubdbl(double a, double b)
 	return xdbl(xsub(xof(a), xof(b)));
 }
 
-// Whether xdbl(xdiv(xof(a), xof(b))) is the double quotient a / b, which
-// it is where the exact quotient q + r / b (r = a - q b, which is a double
-// and exact) lies less than u / 2 - g / 2 from q: |r| < |b| (2^-1 - 2^-12) u,
-// the bound taken a little lower than computed, for its rounding errors.
+// Whether xdbl(xdiv(xof(a), xof(b))) is the double quotient q = a / b, for
+// normal a, b and q, from its remainder in integers: a - q b is ma 2^s -
+// mq mb units of 2^-s of a's last place, s = fa - fq - fb + 1075 (51 to
+// 53), at most mb / 2 of them since q is rounded to nearest, so that the
+// difference modulo 2^64 is exact; the exact quotient lies (a - q b) / b =
+// r / mb units of q's last place from q, and rounds to q at 64 bits and
+// then to double where 4096 |r| < 2047 mb (r / mb below 2^-1 - 2^-12).
 // With q, set where it is true; then a and b are finite and not zero.
 X80_INLINE bool xdivisdbl(double a, double b, double* q)
 {
-	if (!x80detail::tame(a) || !x80detail::tame(b) || b == 0)
-		return false;
+	using namespace x80detail;
 	double d = a / b;
-	auto bits = bitcast<std::uint64_t>(d);
-	auto f = static_cast<unsigned>((bits >> 52) & 0x7ff);
-	if (f - (1023 - 900) > 1800)
+	auto ab = bitcast<std::uint64_t>(a);
+	auto bb = bitcast<std::uint64_t>(b);
+	auto db = bitcast<std::uint64_t>(d);
+	if (!normal(field(ab)) || !normal(field(bb)) || !normal(field(db)))
 		return false;
-	dd p = twoprod(d, b);
-	double r = (a - p.hi) - p.lo;
-	double u = bitcast<double>(static_cast<std::uint64_t>(f - 52) << 52);
-	if (!(std::fabs(r) < std::fabs(b) * u * (0x1p-1 - 0x1p-12) * (1 - 0x1p-50)))
+	auto s = static_cast<int>(field(ab)) - static_cast<int>(field(db) + field(bb)) + 1075;
+	std::uint64_t r = (sig(ab) << s) - sig(db) * sig(bb);
+	if (!(size(r) * 4096 < sig(bb) * 2047))
 		return false;
 	*q = d;
 	return true;
