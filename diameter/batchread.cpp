@@ -192,7 +192,8 @@ std::size_t linefeed(const char* s, std::size_t i, std::size_t n)
 		w ^= LF;
 		std::uint64_t zero = ~(((w & LOW7) + LOW7) | w | LOW7);
 		if (zero != 0) {
-			int bit = std::endian::native == std::endian::little ? std::countr_zero(zero) : std::countl_zero(zero);
+			int bit = std::endian::native == std::endian::little ? std::countr_zero(zero)
+			                                                     : std::countl_zero(zero);
 			return i + static_cast<std::size_t>(bit / 8);
 		}
 	}

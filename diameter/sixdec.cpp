@@ -19,6 +19,29 @@ constexpr char PAIRS[] = "000102030405060708091011121314151617181920212223242526
 
 void pair(char* p, std::uint32_t n) { std::memcpy(p, PAIRS + 2 * n, 2); }
 
+// The digits of n at p, without leading zeros; the end returned.  Below
+// 10^8, the common case, by pairs in 32 bits, from the last.
+char* whole(char* p, char* end, std::uint64_t n)
+{
+	if (n >= 100000000)
+		return std::to_chars(p, end, n).ptr;
+	char d[8];
+	std::size_t i = sizeof d;
+	auto v = static_cast<std::uint32_t>(n);
+	for (; v >= 100; v /= 100) {
+		i -= 2;
+		pair(d + i, v % 100);
+	}
+	if (v >= 10) {
+		i -= 2;
+		pair(d + i, v);
+	} else {
+		d[--i] = static_cast<char>('0' + v);
+	}
+	std::memcpy(p, d + i, sizeof d - i);
+	return p + (sizeof d - i);
+}
+
 // f * 10^6 / 2^s rounded to the nearest integer, ties to even, for f below
 // 2^s and 0 < s < 128: the product by one 128-bit multiplication where the
 // target has it, by 64-bit halves (wide.h) elsewhere, and the bits shifted
@@ -87,26 +110,26 @@ std::size_t sixdec(double x, char* out)
 	if (v.s < -10) // m below 2^53 shifted by more than 10 reaches 2^63
 		return static_cast<std::size_t>(
 			numeric::realchars(out, out + SIX_ROOM, x, std::chars_format::fixed, 6) - out);
-	std::uint64_t whole = 0;
+	std::uint64_t w = 0;
 	std::uint64_t micro = 0;
 	if (v.s <= 0) {
-		whole = v.m << -v.s;
+		w = v.m << -v.s;
 	} else if (v.s < 128) {
 		std::uint64_t f = v.m;
 		if (v.s < 64) {
-			whole = v.m >> v.s;
+			w = v.m >> v.s;
 			f = v.m & ((std::uint64_t{1} << v.s) - 1);
 		}
 		micro = millionths(f, v.s);
 		if (micro == 1000000) {
-			whole++;
+			w++;
 			micro = 0;
 		}
 	}
 	char* p = out;
 	if (v.neg)
 		*p++ = '-';
-	p = std::to_chars(p, out + SIX_ROOM, whole).ptr;
+	p = whole(p, out + SIX_ROOM, w);
 	*p = '.';
 	// Below 10^6: in 32 bits, where a division by a constant is a
 	// multiplication on every target.
