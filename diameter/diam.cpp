@@ -1,9 +1,11 @@
 // The computation holds the quotients, the product t and the denominator of
 // the diameter at extended precision (a 64-bit significand, each step
 // rounded to it) and rounds to double exactly where a value is stored as
-// one.  The extended steps are one template over their type: the x87 unit's
-// long double where the target has one, numeric::x80's integer arithmetic
-// elsewhere, which gives the same bits (tests/x80_test.cpp).
+// one.  The extended steps are one template over their type: numeric::x80,
+// the program's on every target, whose steps between doubles mostly take a
+// shortcut in double arithmetic (numeric/x80dbl.h), and the x87 unit's long
+// double where the target has one, which gives the same bits and is the
+// tests' reference (tests/x80_test.cpp).
 //
 // Three steps can fault, and each is tested, so that the computation stops
 // at the first fault: the quotient R / L (L = 0, or both readings
@@ -84,10 +86,52 @@ X80_INLINE double limited(E q)
 }
 
 // The arc sines' arguments from the quotient R / L at extended precision
-// and its half, and the quotient's fault.  In x80 arithmetic, where the
-// quotient rounded to double is the double quotient (numeric/x80dbl.h), it
-// is taken from that: halving and the comparisons with 1 and 2 then agree,
-// and there is no fault.
+// and its half, and the quotient's fault.  R / (2L) is exactly half of
+// R / L, since the extended range holds every quotient of two doubles and
+// its half; so they are rounded alike.  The division's fault is that of
+// (R * 0.5) / L too, as halving changes no operand's kind.
+template <class Way, class E>
+X80_INLINE int sinargs(double r, double l, double* x1, double* x2)
+{
+	E q2 = ext<E>(r) / ext<E>(l);
+	if (int f = Way::div(ext<E>(r), ext<E>(l), q2))
+		return f;
+	*x1 = limited(q2 * ext<E>(0.5));
+	*x2 = limited(q2);
+	return 0;
+}
+
+// D = t / den with t = L c1 and den = 1 - (1 - c2) / 2 at extended
+// precision, in exactly this order, rounded to double, and its fault: a
+// diameter beyond the double range overflows.
+template <class Way, class E>
+X80_INLINE int dquot(double l, double c1, double c2, double* d)
+{
+	const E half = ext<E>(0.5);
+	const E one = ext<E>(1.0);
+	E t = ext<E>(l) * ext<E>(c1);
+	E den = one - (one - ext<E>(c2)) * half;
+	E dx = t / den;
+	*d = dbl(dx);
+	int f = Way::div(t, den, dx);
+	return f != 0 ? f : Way::round(dx, *d);
+}
+
+// The same in x80, out of line: they are the rare reading's steps there.
+[[gnu::noinline]] int sinargsx80(double r, double l, double* x1, double* x2)
+{
+	return sinargs<fpfault::byvalues, x80>(r, l, x1, x2);
+}
+
+[[gnu::noinline]] int dquotx80(double l, double c1, double c2, double* d)
+{
+	return dquot<fpfault::byvalues, x80>(l, c1, c2, d);
+}
+
+// The arc sines' arguments and the quotient's fault.  In x80 arithmetic,
+// where the quotient rounded to double is the double quotient
+// (numeric/x80dbl.h), they are taken from that: halving and the
+// comparisons with 1 and 2 then agree, and there is no fault.
 template <class Way, class E>
 X80_INLINE int arguments(double r, double l, double* x1, double* x2)
 {
@@ -98,17 +142,10 @@ X80_INLINE int arguments(double r, double l, double* x1, double* x2)
 			*x2 = std::fabs(q) < 1 ? q : std::copysign(1.0, q);
 			return 0;
 		}
+		return sinargsx80(r, l, x1, x2);
+	} else {
+		return sinargs<Way, E>(r, l, x1, x2);
 	}
-	// R / (2L) is exactly half of R / L, since the extended range holds
-	// every quotient of two doubles and its half; so they are rounded
-	// alike.  The division's fault is that of (R * 0.5) / L too, as halving
-	// changes no operand's kind.
-	E q2 = ext<E>(r) / ext<E>(l);
-	if (int f = Way::div(ext<E>(r), ext<E>(l), q2))
-		return f;
-	*x1 = limited(q2 * ext<E>(0.5));
-	*x2 = limited(q2);
-	return 0;
 }
 
 // The extended product of two doubles, rounded to double.
@@ -173,7 +210,7 @@ X80_INLINE int excess(double d, double l, double* e)
 //   value that D may be lies less than u / 2 - g / 2 from zh, and rounds
 //   to zh at 64 bits and then to double.  t is finite and den above 1/2,
 //   so the quotient raises no fault, and zh is finite.
-X80_INLINE bool quotientdbl(double l, double c1, double c2, double* d)
+X80_INLINE bool dquotdbl(double l, double c1, double c2, double* d)
 {
 	using numeric::bitcast;
 	using numeric::dd;
@@ -209,8 +246,6 @@ template <class Way, class E, class M>
 int diamby(double l, double r, double* d, double* e)
 {
 	Way::start();
-	const E half = ext<E>(0.5);
-	const E one = ext<E>(1.0);
 
 	// The quotients: R / L and R / (2L).
 	double x1 = 0;
@@ -228,25 +263,17 @@ int diamby(double l, double r, double* d, double* e)
 	double c1 = cosdeg<M, E>(a1);
 	double c2 = cosdeg<M, E>(a2);
 
-	// The product t = L c1, the denominator in exactly this order, then D
-	// rounded to double, where a diameter beyond the double range
-	// overflows.
+	// D, by the shortcut where it holds.
 	double dd = 0;
 	int f = 0;
-	bool quick = false;
-	if constexpr (std::is_same_v<E, x80>)
-		quick = quotientdbl(l, c1, c2, &dd);
-	if (!quick) {
-		E t = ext<E>(l) * ext<E>(c1);
-		E den = one - (one - ext<E>(c2)) * half;
-		E dx = t / den;
-		dd = dbl(dx);
-		f = Way::div(t, den, dx);
-		if (f == 0)
-			f = Way::round(dx, dd);
-		if (f)
-			return f;
+	if constexpr (std::is_same_v<E, x80>) {
+		if (!dquotdbl(l, c1, c2, &dd))
+			f = dquotx80(l, c1, c2, &dd);
+	} else {
+		f = dquot<Way, E>(l, c1, c2, &dd);
 	}
+	if (f)
+		return f;
 
 	// The excess, from the double D.
 	double ee = 0;

@@ -70,6 +70,12 @@ X80_INLINE bool normal(unsigned f) { return f - 1 < 2046; }
 // |r| for r read as a signed 64-bit number.
 X80_INLINE std::uint64_t size(std::uint64_t r) { return (r >> 63) != 0 ? 0 - r : r; }
 
+// The steps in x80, rounded to double, out of line: the rare step that the
+// shortcuts leave costs a call, and the common one stays short.
+double muldbl(double a, double b);
+double divdbl(double a, double b);
+double subdbl(double a, double b);
+
 } // namespace x80detail
 
 // xdbl(xmul(xof(a), xof(b))), for normal a, b and a b from the residue of
@@ -92,7 +98,7 @@ X80_INLINE double xmuldbl(double a, double b)
 		if (size(r) < (std::uint64_t{1} << (t - 1)) - (std::uint64_t{1} << (t - 12)))
 			return p;
 	}
-	return xdbl(xmul(xof(a), xof(b)));
+	return muldbl(a, b);
 }
 
 // xdbl(xsub(xof(a), xof(b))); an exact difference of any finite a and b
@@ -104,7 +110,7 @@ X80_INLINE double xsubdbl(double a, double b)
 		return s.hi;
 	if (x80detail::onlyhi(s.hi, s.lo))
 		return s.hi;
-	return xdbl(xsub(xof(a), xof(b)));
+	return x80detail::subdbl(a, b);
 }
 
 // Whether xdbl(xdiv(xof(a), xof(b))) is the double quotient q = a / b, for
@@ -138,7 +144,7 @@ X80_INLINE double xdivdbl(double a, double b)
 	double q = 0;
 	if (xdivisdbl(a, b, &q))
 		return q;
-	return xdbl(xdiv(xof(a), xof(b)));
+	return x80detail::divdbl(a, b);
 }
 
 } // namespace numeric
