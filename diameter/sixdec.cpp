@@ -25,21 +25,19 @@ char* whole(char* p, char* end, std::uint64_t n)
 {
 	if (n >= 100000000)
 		return std::to_chars(p, end, n).ptr;
-	char d[8];
-	std::size_t i = sizeof d;
 	auto v = static_cast<std::uint32_t>(n);
+	int len = 1 + (v >= 10) + (v >= 100) + (v >= 1000) + (v >= 10000) + (v >= 100000) + (v >= 1000000) +
+	          (v >= 10000000);
+	char* q = p + len;
 	for (; v >= 100; v /= 100) {
-		i -= 2;
-		pair(d + i, v % 100);
+		q -= 2;
+		pair(q, v % 100);
 	}
-	if (v >= 10) {
-		i -= 2;
-		pair(d + i, v);
-	} else {
-		d[--i] = static_cast<char>('0' + v);
-	}
-	std::memcpy(p, d + i, sizeof d - i);
-	return p + (sizeof d - i);
+	if (v >= 10)
+		pair(q - 2, v);
+	else
+		q[-1] = static_cast<char>('0' + v);
+	return p + len;
 }
 
 // f * 10^6 / 2^s rounded to the nearest integer, ties to even, for f below
