@@ -17,7 +17,7 @@ constexpr char PAIRS[] = "000102030405060708091011121314151617181920212223242526
 			 "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
 			 "8081828384858687888990919293949596979899";
 
-void pair(char* p, std::uint32_t n) { std::memcpy(p, PAIRS + 2 * n, 2); }
+void pair(char* p, std::uint32_t n) { std::memcpy(p, PAIRS + 2 * static_cast<std::size_t>(n), 2); }
 
 // The digits of n at p, without leading zeros; the end returned.  Below
 // 10^8, the common case, by pairs in 32 bits, from the last.
