@@ -71,8 +71,14 @@ void single(benchmark::State& state)
 const std::vector<reading> ORDINARY = ordinary();
 const std::vector<reading> FAULTING = faulting();
 
-void values_ordinary(benchmark::State& state) { readings<fpfault::byvalues>(state, ORDINARY); }
-void values_faulting(benchmark::State& state) { readings<fpfault::byvalues>(state, FAULTING); }
+// The two ways on the same arithmetic: the unit's where there is one.
+#if NUMERIC_X87
+using unit = long double;
+#else
+using unit = numeric::x80;
+#endif
+void values_ordinary(benchmark::State& state) { readings<fpfault::byvalues, unit>(state, ORDINARY); }
+void values_faulting(benchmark::State& state) { readings<fpfault::byvalues, unit>(state, FAULTING); }
 void x80_ordinary(benchmark::State& state) { readings<fpfault::byvalues, numeric::x80>(state, ORDINARY); }
 #if NUMERIC_X87
 void flags_ordinary(benchmark::State& state) { readings<fpfault::byflags, long double>(state, ORDINARY); }

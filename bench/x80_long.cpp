@@ -2,15 +2,24 @@
 // N random operations of each kind (default 10^8), with the suite's
 // operands (tests/x80_cases.h), bit for bit: the product, the quotient, the
 // sum, the difference, the comparisons, the rounding to double, the
-// widening of a double of any bits, and the product, the quotient and the
-// difference of two doubles widened (the diameter's own operands).  Prints
+// widening of a double of any bits, the product, the quotient and the
+// difference of two doubles widened (the diameter's own operands), the
+// same rounded to double at once by numeric/x80dbl.h, and (x80_long
+// alone) the whole diameter in both arithmetics on random readings.  Prints
 // how many of each differ (the first few in full) and exits 1 if any does.
 // Runs on several threads.
 //   x80_long [N] [THREADS]
 #include "numeric/x80.h"
+#include "numeric/x80dbl.h"
 #include "tests/x80_cases.h"
 
+#ifdef X80_LONG_DIAMETER
+#include "diameter/diam.h"
+#include "fpfault/way.h"
+#endif
+
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +37,7 @@ using numeric::x80;
 using x80cases::fromx87;
 using x80cases::tox87;
 
-enum kind { MUL, DIV, ADD, SUB, CMP, TODBL, OFDBL, DMUL, DDIV, DSUB, KINDS };
+enum kind { MUL, DIV, ADD, SUB, CMP, TODBL, OFDBL, DMUL, DDIV, DSUB, RMUL, RDIV, RSUB, DIAM, KINDS };
 const char* const NAMES[KINDS] = {"products",
                                   "quotients",
                                   "sums",
@@ -38,7 +47,11 @@ const char* const NAMES[KINDS] = {"products",
                                   "widenings of doubles",
                                   "products of doubles",
                                   "quotients of doubles",
-                                  "differences of doubles"};
+                                  "differences of doubles",
+                                  "products of doubles rounded to double",
+                                  "quotients of doubles rounded to double",
+                                  "differences of doubles rounded to double",
+                                  "diameters"};
 
 std::atomic<long long> wrong[KINDS];
 std::atomic<int> shown{0};
@@ -51,6 +64,9 @@ std::uint64_t bits(double x)
 	std::memcpy(&b, &x, sizeof b);
 	return b;
 }
+
+// The same double, or two NaNs.
+bool samedbl(double a, double b) { return bits(a) == bits(b) || (std::isnan(a) && std::isnan(b)); }
 
 void report(const char* what, x80 a, x80 b)
 {
@@ -113,7 +129,27 @@ void check(std::uint64_t seed, long long n)
 				report("quotient of doubles", xv, xw);
 			if (!same(xv - xw, fromx87(lv - lw)) && ++bad[DSUB])
 				report("difference of doubles", xv, xw);
+			if (!samedbl(numeric::xmuldbl(v, w), static_cast<double>(lv * lw)) && ++bad[RMUL])
+				report("product of doubles rounded to double", xv, xw);
+			if (!samedbl(numeric::xdivdbl(v, w), static_cast<double>(lv / lw)) && ++bad[RDIV])
+				report("quotient of doubles rounded to double", xv, xw);
+			if (!samedbl(numeric::xsubdbl(v, w), static_cast<double>(lv - lw)) && ++bad[RSUB])
+				report("difference of doubles rounded to double", xv, xw);
 		}
+#ifdef X80_LONG_DIAMETER
+		// A reading as a workshop takes it (R up to L / 2) three times in
+		// four, otherwise R up to 2.5 L; L of any size.
+		double l = std::ldexp(1 + unit(&seed), static_cast<int>(next(&seed) % 80) - 40);
+		double r = l * unit(&seed) * ((next(&seed) & 3) != 0 ? 0.5 : 2.5);
+		double d1 = 0;
+		double e1 = 0;
+		double d2 = 0;
+		double e2 = 0;
+		int f1 = diamby<fpfault::byvalues, x80>(l, r, &d1, &e1);
+		int f2 = diamby<fpfault::byvalues, long double>(l, r, &d2, &e2);
+		if ((f1 != f2 || (f1 == 0 && (bits(d1) != bits(d2) || bits(e1) != bits(e2)))) && ++bad[DIAM])
+			report("diameter", numeric::xof(l), numeric::xof(r));
+#endif
 	}
 	for (int k = 0; k < KINDS; k++)
 		wrong[k] += bad[k];
@@ -138,6 +174,10 @@ int main(int argc, char** argv)
 		t.join();
 	long long all = 0;
 	for (int k = 0; k < KINDS; k++) {
+#ifndef X80_LONG_DIAMETER
+		if (k == DIAM)
+			continue;
+#endif
 		std::printf("%lld %s, %lld differ from the unit's\n", n, NAMES[k], wrong[k].load());
 		all += wrong[k];
 	}

@@ -19,5 +19,10 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 
 # The module is compiled as it loads (a node with fetch() would otherwise
 # try to fetch the .wasm file by its path as a URL); memory grows as needed.
+# A function with one caller is inlined into it only where it is small:
+# otherwise the batch's loop, inlined into main() with all of the
+# program's other paths, makes one function that the engine's optimising
+# compiler compiles whole once the loop is hot (some 10 % of a batch's CPU
+# time under node).
 set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "-sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1")
+    "-sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1 -sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=100")

@@ -5,7 +5,9 @@
 #include "platform/files.h"
 #include "text/textbuf.h"
 
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace sheet {
@@ -177,10 +179,32 @@ namespace {
 // Where the first line end in buf[i, end) starts, end for none.  The
 // first carriage return is looked for once for many lines: in a file
 // without them, once for the block.
+// Where the first line feed in s[i, n) stands, n for none: eight bytes at
+// a time, each byte's match found exactly (no borrow between bytes), so
+// that the first one in the text's order is the first set in the word's.
+std::size_t linefeed(const char* s, std::size_t i, std::size_t n)
+{
+	constexpr std::uint64_t LOW7 = 0x7f7f7f7f7f7f7f7fU;
+	constexpr std::uint64_t LF = 0x0a0a0a0a0a0a0a0aU;
+	for (; i + 8 <= n; i += 8) {
+		std::uint64_t w = 0;
+		std::memcpy(&w, s + i, 8);
+		w ^= LF;
+		std::uint64_t zero = ~(((w & LOW7) + LOW7) | w | LOW7);
+		if (zero != 0) {
+			int bit = std::endian::native == std::endian::little ? std::countr_zero(zero)
+			                                                     : std::countl_zero(zero);
+			return i + static_cast<std::size_t>(bit / 8);
+		}
+	}
+	while (i < n && s[i] != '\n')
+		i++;
+	return i;
+}
+
 std::size_t lineat(reader* r, std::size_t i)
 {
-	const void* lf = std::memchr(r->buf + i, '\n', r->end - i);
-	std::size_t at = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - r->buf) : r->end;
+	std::size_t at = linefeed(r->buf, i, r->end);
 	if (!r->crknown || r->cr < i) {
 		const void* cr = std::memchr(r->buf + i, '\r', r->end - i);
 		r->cr = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - r->buf) : r->end;

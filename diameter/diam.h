@@ -23,10 +23,11 @@ struct libcmaths;
 // diamfault() with the way its faults are found given (fpfault/way.h), the
 // type of its extended steps and its maths, for checking one way or one
 // arithmetic against the other and measuring them: defined for
-// fpfault::byvalues with numeric::x80 and, where the target has the x87
-// unit (NUMERIC_X87), with long double, and there also for fpfault::byflags
-// with long double (the integer arithmetic raises no flags); with
-// libcmaths for fpfault::byvalues and numeric::extended.
+// fpfault::byvalues with numeric::x80 (numeric::extended, the program's)
+// and, where the target has the x87 unit (NUMERIC_X87), with long double,
+// and there also for fpfault::byflags with long double (the integer
+// arithmetic raises no flags); with libcmaths for fpfault::byvalues and
+// numeric::x80.
 template <class Way, class E = numeric::extended, class M = ownmaths>
 int diamby(double l, double r, double* d, double* e);
 

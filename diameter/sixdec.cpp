@@ -17,7 +17,28 @@ constexpr char PAIRS[] = "000102030405060708091011121314151617181920212223242526
 			 "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
 			 "8081828384858687888990919293949596979899";
 
-void pair(char* p, std::uint64_t n) { std::memcpy(p, PAIRS + 2 * n, 2); }
+void pair(char* p, std::uint32_t n) { std::memcpy(p, PAIRS + 2 * static_cast<std::size_t>(n), 2); }
+
+// The digits of n at p, without leading zeros; the end returned.  Below
+// 10^8, the common case, by pairs in 32 bits, from the last.
+char* whole(char* p, char* end, std::uint64_t n)
+{
+	if (n >= 100000000)
+		return std::to_chars(p, end, n).ptr;
+	auto v = static_cast<std::uint32_t>(n);
+	int len = 1 + (v >= 10) + (v >= 100) + (v >= 1000) + (v >= 10000) + (v >= 100000) + (v >= 1000000) +
+	          (v >= 10000000);
+	char* q = p + len;
+	for (; v >= 100; v /= 100) {
+		q -= 2;
+		pair(q, v % 100);
+	}
+	if (v >= 10)
+		pair(q - 2, v);
+	else
+		q[-1] = static_cast<char>('0' + v);
+	return p + len;
+}
 
 // f * 10^6 / 2^s rounded to the nearest integer, ties to even, for f below
 // 2^s and 0 < s < 128: the product by one 128-bit multiplication where the
@@ -87,29 +108,32 @@ std::size_t sixdec(double x, char* out)
 	if (v.s < -10) // m below 2^53 shifted by more than 10 reaches 2^63
 		return static_cast<std::size_t>(
 			numeric::realchars(out, out + SIX_ROOM, x, std::chars_format::fixed, 6) - out);
-	std::uint64_t whole = 0;
+	std::uint64_t w = 0;
 	std::uint64_t micro = 0;
 	if (v.s <= 0) {
-		whole = v.m << -v.s;
+		w = v.m << -v.s;
 	} else if (v.s < 128) {
 		std::uint64_t f = v.m;
 		if (v.s < 64) {
-			whole = v.m >> v.s;
+			w = v.m >> v.s;
 			f = v.m & ((std::uint64_t{1} << v.s) - 1);
 		}
 		micro = millionths(f, v.s);
 		if (micro == 1000000) {
-			whole++;
+			w++;
 			micro = 0;
 		}
 	}
 	char* p = out;
 	if (v.neg)
 		*p++ = '-';
-	p = std::to_chars(p, out + SIX_ROOM, whole).ptr;
+	p = whole(p, out + SIX_ROOM, w);
 	*p = '.';
-	std::uint64_t top = micro / 10000;
-	std::uint64_t low = micro % 10000;
+	// Below 10^6: in 32 bits, where a division by a constant is a
+	// multiplication on every target.
+	auto us = static_cast<std::uint32_t>(micro);
+	std::uint32_t top = us / 10000;
+	std::uint32_t low = us % 10000;
 	pair(p + 1, top);
 	pair(p + 3, low / 100);
 	pair(p + 5, low % 100);

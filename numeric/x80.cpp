@@ -4,6 +4,7 @@
 // subnormal's e falls below 1); the exact result is formed as such a
 // significand and the 64 bits below it, and rounded once (round()).
 #include "x80.h"
+#include "x80dbl.h"
 
 #include "tochars.h"
 #include "wide.h"
@@ -285,6 +286,9 @@ x80 divslow(x80 a, x80 b)
 
 x80 addslow(x80 a, x80 b, bool nb) { return addsigned(a, b, nb); }
 
-} // namespace x80detail
+double muldbl(double a, double b) { return xdbl(xmul(xof(a), xof(b))); }
+double divdbl(double a, double b) { return xdbl(xdiv(xof(a), xof(b))); }
+double subdbl(double a, double b) { return xdbl(xsub(xof(a), xof(b))); }
 
+} // namespace x80detail
 } // namespace numeric

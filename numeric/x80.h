@@ -368,12 +368,10 @@ X80_INLINE bool operator==(x80 a, x80 b) { return xequal(a, b); }
 #define NUMERIC_X87 0
 #endif
 
-// The type of the extended steps: the x87 unit's where there is one.
-#if NUMERIC_X87
-using extended = long double;
-#else
+// The type of the extended steps, on every target: with the shortcuts of
+// x80dbl.h the diameter's steps in x80 take less time than the x87 unit's
+// too, which stays the tests' reference where there is one.
 using extended = x80;
-#endif
 
 } // namespace numeric
 

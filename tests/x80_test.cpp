@@ -7,15 +7,19 @@
 #include "diam.h"
 #include "fpfault/way.h"
 #include "numeric/x80.h"
+#include "numeric/x80dbl.h"
 #include "x80_cases.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -135,6 +139,110 @@ TEST(X80, ConversionsToDouble)
 	EXPECT_EQ(bits(numeric::xdbl(make(true, 0x7fff, 0xC000000000000800U))), 0xFFF8000000000001U);
 	EXPECT_TRUE(
 		same(numeric::xof(-std::numeric_limits<double>::quiet_NaN()), make(true, 0x7fff, 0xC000000000000000U)));
+}
+
+namespace {
+
+// The steps on two doubles whose result is rounded to double at once
+// (numeric/x80dbl.h), against the extended operations themselves.
+double bydbl(char op, double a, double b)
+{
+	switch (op) {
+	case '*': return numeric::xmuldbl(a, b);
+	case '/': return numeric::xdivdbl(a, b);
+	default: return numeric::xsubdbl(a, b);
+	}
+}
+
+double byx80(char op, double a, double b) { return numeric::xdbl(apply(op, numeric::xof(a), numeric::xof(b))); }
+
+bool agreeondbl(char op, double a, double b)
+{
+	double got = bydbl(op, a, b);
+	double want = byx80(op, a, b);
+	if (bits(got) == bits(want) || (std::isnan(got) && std::isnan(want)))
+		return true;
+	ADD_FAILURE() << std::hexfloat << a << " " << op << " " << b << " = " << got << ", the extended step " << want;
+	return false;
+}
+
+// A double with the significand m (2^52 <= m < 2^53) times 2^e.
+double withm(std::uint64_t m, int e) { return std::ldexp(static_cast<double>(m), e - 52); }
+
+} // namespace
+
+// The exact result of a product or a difference a hair inside, on and a
+// hair outside the edge where its rounding to 64 bits becomes a midpoint
+// between doubles, which then rounds to the even one: u / 2 - g / 2 from
+// the double below or above, u the unit of the double and g = u / 2^11.
+TEST(X80, StepsOnDoublesAtTheMidpointEdge)
+{
+	const std::uint64_t ONE = std::uint64_t{1} << 52;
+	const std::uint64_t MASK = (ONE << 1) - 1;
+	std::uint64_t seed = 83;
+	int tried = 0;
+	// Products of significands ma * mb of 106 bits whose low 53 bits are
+	// the part below the double: 2^52 - 2^41 + d (below the midpoint
+	// above, d < 0 keeps it off) and 2^52 + 2^41 + d (above the midpoint
+	// below).  mb = t / ma modulo 2^53, for odd ma.
+	for (int i = 0; tried < 4000; i++) {
+		std::uint64_t ma = (next(&seed) & MASK) | ONE | 1;
+		std::uint64_t inv = ma; // Newton's steps for 1 / ma modulo 2^64
+		for (int k = 0; k < 6; k++)
+			inv *= 2 - ma * inv;
+		std::int64_t d = static_cast<std::int64_t>(i % 5) - 2;
+		std::uint64_t t = (i & 8 ? ONE + (ONE >> 11) : ONE - (ONE >> 11)) + static_cast<std::uint64_t>(d);
+		std::uint64_t mb = (t * inv) & MASK;
+		numeric::wide p = numeric::mulwide(ma, mb);
+		if (mb < ONE || (p.hi >> 41) == 0) // not 53 bits, or a product of 105
+			continue;
+		tried++;
+		int e = static_cast<int>(next(&seed) % 64) - 32;
+		double a = withm(ma, e) * (i & 16 ? -1 : 1);
+		double b = withm(mb, -e / 2);
+		ASSERT_TRUE(agreeondbl('*', a, b));
+		// The product's lower double is a quotient's operand too.
+		ASSERT_TRUE(agreeondbl('/', numeric::xmuldbl(a, b), b));
+	}
+	// Differences 1 + k u - y, y = u / 2 - g / 2 and a unit of y to either
+	// side, and its negative.
+	for (int k = 0; k < 8; k++)
+		for (double y : {0x1p-53 - 0x1p-64, 0x1p-53 - 0x1p-64 - 0x1p-105, 0x1p-53 - 0x1p-64 + 0x1p-105})
+			for (double sign : {1.0, -1.0}) {
+				double a = 1 + k * 0x1p-52;
+				ASSERT_TRUE(agreeondbl('-', a, sign * y));
+				ASSERT_TRUE(agreeondbl('-', -a, sign * y));
+				ASSERT_TRUE(agreeondbl('-', sign * y, a));
+			}
+}
+
+// Doubles of any bits, of the readings' sizes, and the special ones.
+TEST(X80, StepsOnDoublesAsTheExtendedOnes)
+{
+	const double inf = std::numeric_limits<double>::infinity();
+	std::vector<double> xs = {
+		0.0,          -0.0,    1,        -1,      0.5, 3,    DBL_MIN,
+		DBL_TRUE_MIN, DBL_MAX, 0x1p-900, 0x1p900, inf, -inf, std::numeric_limits<double>::quiet_NaN()};
+	for (double a : xs)
+		for (double b : xs)
+			for (char op : {'*', '/', '-'})
+				ASSERT_TRUE(agreeondbl(op, a, b));
+	std::uint64_t seed = 84;
+	int failed = 0;
+	for (int i = 0; i < 300000 && failed < 20; i++) {
+		double ab[2];
+		for (double& x : ab) {
+			std::uint64_t raw = next(&seed);
+			// Three times in four between 2^-16 and 2^16.
+			if ((next(&seed) & 3) != 0)
+				raw = (raw & 0x800fffffffffffffU) |
+				      (static_cast<std::uint64_t>(1007 + (raw >> 52 & 31)) << 52);
+			std::memcpy(&x, &raw, sizeof x);
+		}
+		for (char op : {'*', '/', '-'})
+			if (!agreeondbl(op, ab[0], ab[1]))
+				failed++;
+	}
 }
 
 #if NUMERIC_X87
