@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The program's uncertainty by the GUM against an independent computation.
 
-Usage: gum_check.py DIAMETER [--emulator PROGRAM]
+Usage: gum_check.py DIAMETER [--emulator PROGRAM [ARG...]]
 
 For each reading L, R and standard uncertainty u, the combined standard
 uncertainty u_c = sqrt(c_L^2 + c_R^2) u is worked out here from the closed
@@ -88,8 +88,8 @@ def main():
     emulator = []
     if "--emulator" in args:
         at = args.index("--emulator")
-        emulator = [args[at + 1]]
-        del args[at : at + 2]
+        emulator = args[at + 1 :]
+        del args[at:]
     program = emulator + [args[0]]
     bad = 0
     # One run for all the readings of an uncertainty, in their order.

@@ -75,14 +75,7 @@ inline ran spawn(const char* path, const std::vector<std::string>& args, const s
 		quotearg(&cmd, a);
 	}
 	PROCESS_INFORMATION pi = {};
-	// wine now and then fails to start a process under load (an internal
-	// error); a start that failed is tried again before it counts.
-	BOOL made = FALSE;
-	for (int tries = 0; !made && tries < 5; tries++) {
-		if (tries > 0)
-			::Sleep(100);
-		made = ::CreateProcessA(path, cmd.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
-	}
+	BOOL made = ::CreateProcessA(path, cmd.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
 	for (HANDLE h : {inr, outw, errw})
 		if (h)
 			::CloseHandle(h);

@@ -16,12 +16,9 @@ whole dialogues of the program.  The build
 machine's results are the reference.
 
 TARGETS_FILE holds one line per target: its CMake preset, the program that
-runs its executables (its build directory is build-PRESET) and what the
-target may print otherwise:
+runs its executables (its build directory is build-PRESET; a command with
+arguments in quotes) and what the target may print otherwise:
   crlf         its text streams end lines with CR LF
-  restartable  its emulator now and then fails to start a program, which
-               then prints nothing and fails: such a run is tried again,
-               at most twice, and each new try is reported
 Nothing else may differ: every target computes the same bits.
 Only the presets named are compared (all of the file's when none is).
 Exits 1 on any other difference.
@@ -29,6 +26,7 @@ Exits 1 on any other difference.
 
 import os
 import random
+import shlex
 import struct
 import subprocess
 import sys
@@ -327,40 +325,22 @@ def exe(build, name):
     sys.exit("compare.py: no %s in %s" % (name, build))
 
 
-def results(build, emulator, work, restartable=False, name=""):
-    pre = [emulator] if emulator and emulator != "-" else []
+def results(build, emulator, work):
+    pre = shlex.split(emulator) if emulator and emulator != "-" else []
     xcase = exe(os.path.join(build, "tests"), "xcase")
     prog = exe(os.path.join(build, "diameter"), "diameter")
-    restarts = 0
-
-    def start(what, cmd, **kw):
-        # A run that printed nothing at all and failed is the emulator not
-        # starting the program (wine does that now and then on a loaded
-        # machine): where the target allows it, that and only that is tried
-        # again, at most twice, and each new try is reported.
-        nonlocal restarts
-        for attempt in range(3):
-            st, out, err = run(cmd, **kw)
-            if not (restartable and st != 0 and not out and not err) or attempt == 2:
-                return st, out, err
-            restarts += 1
-            print("compare: %s: %s: the emulator did not start the program (try %d of 3)" % (name, what, attempt + 1))
-        return st, out, err
-
     got = {}
-    got["cases"] = start("cases", pre + [xcase, "cases.txt"],
-                         stdin_path=os.path.join(work, "answers.txt"), cwd=work)
-    got["batch"] = start("batch", pre + [prog, "-b", "readings.txt"], cwd=work)
+    got["cases"] = run(pre + [xcase, "cases.txt"], stdin_path=os.path.join(work, "answers.txt"), cwd=work)
+    got["batch"] = run(pre + [prog, "-b", "readings.txt"], cwd=work)
     for i, d in enumerate(DIALOGUES):
-        what = "dialogue %d" % i
-        got[what] = start(what, pre + [prog], data=d.encode(), cwd=work)
-    return got, restarts
+        got["dialogue %d" % i] = run(pre + [prog], data=d.encode(), cwd=work)
+    return got
 
 
 def parse_targets(path):
     targets = []
     for line in open(path):
-        line = line.split("#", 1)[0].split()
+        line = shlex.split(line, comments=True)
         if line:
             targets.append((line[0], line[1], set(line[2:])))
     return targets
@@ -398,7 +378,7 @@ def main():
           "%d batch lines, %d dialogues)"
           % (ncases, len(vpr), len(ndec), len(vin), len(dcases), len(maths), len(lines), len(DIALOGUES)))
 
-    ref, _ = results(native, None, work)
+    ref = results(native, None, work)
     recs = ref["cases"][1].split(RS)
     if len(recs) != len(cases) + 1:
         print("compare: the native driver gave %d records for %d cases" % (len(recs) - 1, len(cases)))
@@ -407,7 +387,7 @@ def main():
     status = 0
     for preset, emulator, allow in targets:
         build = "build-" + preset
-        got, restarts = results(build, emulator, work, restartable="restartable" in allow, name=preset)
+        got = results(build, emulator, work)
         bad = 0
         kinds = {}  # differences by kind of case
         for what in ref:
@@ -456,7 +436,7 @@ def main():
                 print("%s: %s: output differs:\n  %r\n  native %r" % (preset, what, out[:400], want[1][:400]))
                 bad += 1
         by = "".join(", %s %d" % kv for kv in sorted(kinds.items()))
-        print("compare: %s: %d differences%s, %d restarts of the emulator" % (preset, bad, by, restarts))
+        print("compare: %s: %d differences%s" % (preset, bad, by))
         status = status or (bad > 0)
     return 1 if status else 0
 
