@@ -14,8 +14,7 @@
 #include "tests/x80_cases.h"
 
 #ifdef X80_LONG_DIAMETER
-#include "diameter/diam.h"
-#include "fpfault/way.h"
+#include "tests/x80_diameter.h"
 #endif
 
 #include <atomic>
@@ -141,13 +140,7 @@ void check(std::uint64_t seed, long long n)
 		// four, otherwise R up to 2.5 L; L of any size.
 		double l = std::ldexp(1 + unit(&seed), static_cast<int>(next(&seed) % 80) - 40);
 		double r = l * unit(&seed) * ((next(&seed) & 3) != 0 ? 0.5 : 2.5);
-		double d1 = 0;
-		double e1 = 0;
-		double d2 = 0;
-		double e2 = 0;
-		int f1 = diamby<fpfault::byvalues, x80>(l, r, &d1, &e1);
-		int f2 = diamby<fpfault::byvalues, long double>(l, r, &d2, &e2);
-		if ((f1 != f2 || (f1 == 0 && (bits(d1) != bits(d2) || bits(e1) != bits(e2)))) && ++bad[DIAM])
+		if (!x80cases::diameteragrees(l, r) && ++bad[DIAM])
 			report("diameter", numeric::xof(l), numeric::xof(r));
 #endif
 	}

@@ -9,6 +9,7 @@
 #include "numeric/x80.h"
 #include "numeric/x80dbl.h"
 #include "x80_cases.h"
+#include "x80_diameter.h"
 
 #include <gtest/gtest.h>
 
@@ -366,17 +367,7 @@ TEST(X80, DiameterAsByTheUnit)
 		}
 		if (std::isnan(l) || std::isnan(r))
 			continue;
-		double d1 = 0;
-		double e1 = 0;
-		double d2 = 0;
-		double e2 = 0;
-		int f1 = diamby<fpfault::byvalues, x80>(l, r, &d1, &e1);
-		int f2 = diamby<fpfault::byvalues, long double>(l, r, &d2, &e2);
-		ASSERT_EQ(f1, f2) << "L " << l << " R " << r;
-		if (f1 == 0) {
-			ASSERT_EQ(bits(d1), bits(d2)) << "L " << l << " R " << r;
-			ASSERT_EQ(bits(e1), bits(e2)) << "L " << l << " R " << r;
-		}
+		ASSERT_TRUE(x80cases::diameteragrees(l, r)) << "L " << l << " R " << r;
 	}
 }
 
