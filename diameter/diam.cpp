@@ -214,14 +214,14 @@ X80_INLINE bool dquotdbl(double l, double c1, double c2, double* d)
 {
 	using numeric::bitcast;
 	using numeric::dd;
-	if (!(c2 >= 0.5) || !numeric::x80detail::tame(l) || !numeric::x80detail::tame(c1))
+	using numeric::x80detail::tame;
+	using numeric::x80detail::unit;
+	if (!(c2 >= 0.5) || !tame(l) || !tame(c1))
 		return false;
 	dd p = numeric::twoprod(l, c1);
-	auto pbits = bitcast<std::uint64_t>(p.hi);
-	auto pf = static_cast<unsigned>((pbits >> 52) & 0x7ff);
-	if (pf - (1023 - 900) > 1800 || (pbits << 12) == 0)
+	if (!tame(p.hi) || (bitcast<std::uint64_t>(p.hi) << 12) == 0)
 		return false;
-	double pc = bitcast<double>(static_cast<std::uint64_t>(pf - 52) << 52) * 0x1.8p41;
+	double pc = unit(p.hi) * 0x1.8p41;
 	double tl = (p.lo + pc) - pc;
 	double h = (1 - c2) * 0.5;
 	dd s = numeric::twosum(1, -h);
@@ -229,12 +229,9 @@ X80_INLINE bool dquotdbl(double l, double c1, double c2, double* d)
 	dd m = numeric::twoprod(q1, s.hi);
 	double rho = (((p.hi - m.hi) - m.lo) + tl) - q1 * s.lo;
 	dd z = numeric::quicksum(q1, rho / s.hi);
-	auto zbits = bitcast<std::uint64_t>(z.hi);
-	auto zf = static_cast<unsigned>((zbits >> 52) & 0x7ff);
-	if (zf - (1023 - 900) > 1800 || (zbits << 12) == 0)
+	if (!tame(z.hi) || (bitcast<std::uint64_t>(z.hi) << 12) == 0)
 		return false;
-	double u = bitcast<double>(static_cast<std::uint64_t>(zf - 52) << 52);
-	if (!(std::fabs(z.lo) < u * (0x1p-1 - 0x1p-12 - 0x1p-49)))
+	if (!(std::fabs(z.lo) < unit(z.hi) * (0x1p-1 - 0x1p-12 - 0x1p-49)))
 		return false;
 	*d = z.hi;
 	return true;

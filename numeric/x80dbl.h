@@ -35,37 +35,25 @@ namespace numeric {
 
 namespace x80detail {
 
-// Whether the exact hi + lo, hi its rounding to double, rounds to hi at 64
-// bits and then to double: hi's exponent field kept from 2^-900 to 2^900,
-// and |lo| below u / 2 - g / 2 = u (2^-1 - 2^-12).
-// u is a power of two (a double with only the exponent field), and so is
-// exact, and so is its product by 2^-1 - 2^-12.
-X80_INLINE bool onlyhi(double hi, double lo)
-{
-	auto bits = bitcast<std::uint64_t>(hi);
-	auto f = static_cast<unsigned>((bits >> 52) & 0x7ff);
-	if (f - (1023 - 900) > 1800)
-		return false;
-	double u = bitcast<double>(static_cast<std::uint64_t>(f - 52) << 52);
-	return std::fabs(lo) < u * (0x1p-1 - 0x1p-12);
-}
-
-// Whether a double is far enough from overflow and underflow for the exact
-// steps on it: its exponent from 2^-900 to 2^900 (so not zero).
-X80_INLINE bool tame(double x)
-{
-	auto f = static_cast<unsigned>((bitcast<std::uint64_t>(x) >> 52) & 0x7ff);
-	return f - (1023 - 900) <= 1800;
-}
-
-} // namespace x80detail
-
-namespace x80detail {
-
 // A double's exponent field, and its significand with the integer bit.
 X80_INLINE unsigned field(std::uint64_t bits) { return static_cast<unsigned>((bits >> 52) & 0x7ff); }
 X80_INLINE std::uint64_t sig(std::uint64_t bits) { return (bits & 0xfffffffffffffU) | (std::uint64_t{1} << 52); }
 X80_INLINE bool normal(unsigned f) { return f - 1 < 2046; }
+
+// Whether a double is far enough from overflow and underflow for the exact
+// steps on it: its exponent from 2^-900 to 2^900 (so not zero).
+X80_INLINE bool tame(double x) { return field(bitcast<std::uint64_t>(x)) - (1023 - 900) <= 1800; }
+
+// The unit in the last place of a tame x: a power of two, exact.
+X80_INLINE double unit(double x)
+{
+	return bitcast<double>(static_cast<std::uint64_t>(field(bitcast<std::uint64_t>(x)) - 52) << 52);
+}
+
+// Whether the exact hi + lo, hi its rounding to double, rounds to hi at 64
+// bits and then to double: hi tame, and |lo| below u / 2 - g / 2 =
+// u (2^-1 - 2^-12), a product that is exact.
+X80_INLINE bool onlyhi(double hi, double lo) { return tame(hi) && std::fabs(lo) < unit(hi) * (0x1p-1 - 0x1p-12); }
 
 // |r| for r read as a signed 64-bit number.
 X80_INLINE std::uint64_t size(std::uint64_t r) { return (r >> 63) != 0 ? 0 - r : r; }
