@@ -92,11 +92,20 @@ TEST(Sixdec, AsFormattedPrinting)
 		EXPECT_EQ(six(c.x), printed(c.x)) << c.what << " (" << hex(c.x) << ")";
 }
 
+// A tenth of the values where the test runs under an emulator: the digits
+// are the same on every target (the comparison across targets holds them to
+// the same bytes), and emulated printing is slow.
+#ifdef DIAMETER_CROSSBUILD
+constexpr int VALUES = 100000;
+#else
+constexpr int VALUES = 1000000;
+#endif
+
 TEST(Sixdec, AsFormattedPrintingOnManyValues)
 {
 	std::uint64_t seed = 20241222;
 	int differ = 0;
-	for (int i = 0; i < 1000000 && differ < 10; i++) {
+	for (int i = 0; i < VALUES && differ < 10; i++) {
 		std::uint64_t r = next(&seed);
 		double x = 0;
 		switch (i % 4) {
