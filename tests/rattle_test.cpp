@@ -19,15 +19,9 @@
 
 namespace {
 
-// The generated checks take a tenth of their cases where the test runs
-// under an emulator: the computation is the same on every target (the
-// comparison across targets holds it to the same bytes), and emulated it
-// is slow.
-#ifdef DIAMETER_CROSSBUILD
-constexpr int SHARE = 10;
-#else
-constexpr int SHARE = 1;
-#endif
+// The generated checks take one case in SHARE: a tenth in the slow builds
+// (the build's DIAMETER_TEST_SHARE says why).
+constexpr int SHARE = DIAMETER_TEST_SHARE;
 
 double diameter(double l, double r)
 {

@@ -185,16 +185,13 @@ verdict agrees(const std::string& printed, long double v, long double tol, const
 } // namespace
 
 // The readings are checked in SHARDS parts, each its own test, so that the
-// 3,000 runs of the program spread over the machine's cores.  A cross build
-// checks every STEP-th of them: each run starts an emulator there, and the
+// 3,000 runs of the program spread over the machine's cores.  The slow
+// builds check every STEP-th of them (the build's DIAMETER_TEST_SHARE says
+// why): each run starts an emulator there, or a sanitized program, and the
 // comparison across targets already holds the program to the native bytes
 // on every generated reading.
 constexpr std::size_t SHARDS = 6;
-#ifdef DIAMETER_CROSSBUILD
-constexpr std::size_t STEP = 10;
-#else
-constexpr std::size_t STEP = 1;
-#endif
+constexpr std::size_t STEP = DIAMETER_TEST_SHARE;
 
 class Readings : public testing::TestWithParam<int> {};
 

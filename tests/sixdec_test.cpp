@@ -92,14 +92,9 @@ TEST(Sixdec, AsFormattedPrinting)
 		EXPECT_EQ(six(c.x), printed(c.x)) << c.what << " (" << hex(c.x) << ")";
 }
 
-// A tenth of the values where the test runs under an emulator: the digits
-// are the same on every target (the comparison across targets holds them to
-// the same bytes), and emulated printing is slow.
-#ifdef DIAMETER_CROSSBUILD
-constexpr int VALUES = 100000;
-#else
-constexpr int VALUES = 1000000;
-#endif
+// One value in DIAMETER_TEST_SHARE of a million: a tenth in the slow builds
+// (the build's DIAMETER_TEST_SHARE says why).
+constexpr int VALUES = 1000000 / DIAMETER_TEST_SHARE;
 
 TEST(Sixdec, AsFormattedPrintingOnManyValues)
 {

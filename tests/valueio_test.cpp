@@ -280,10 +280,12 @@ TEST(Vpr, PlainRealsWithFewestDecimals)
 TEST(Vpr, PlainTextIsFormattedPrinting)
 {
 	// Without its commas, a bare real shows what formatted printing gives
-	// with ndec's count, in every letter's case.
+	// with ndec's count, in every letter's case.  (A tenth of the values in
+	// the slow builds, as the build's DIAMETER_TEST_SHARE says: under wine,
+	// Windows' printing of the large ones takes 6 CPU-s.)
 	std::mt19937_64 rng(7);
 	const char* fmts[] = {"lf", "lF", "lg", "lG", "f", "g", "G"};
-	for (int k = 0; k < 20000; k++) {
+	for (int k = 0; k < 20000 / DIAMETER_TEST_SHARE; k++) {
 		double v = std::ldexp(static_cast<double>(rng() >> 11), static_cast<int>(rng() % 120) - 100);
 		if (k % 4 == 0)
 			v = numeric::bitcast<double>(rng());
