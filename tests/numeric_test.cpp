@@ -169,13 +169,14 @@ bool neighbours(double a, double b) { return a == std::nextafter(b, 2.0) || a ==
 
 // The sample: every result of ours the correctly rounded one; glibc's the
 // same or one unit away.  (Other C libraries stray further: MinGW-w64's
-// cosine next to a right angle by far more.)
+// cosine next to a right angle by far more.)  A million arguments, a tenth
+// of them in the slow builds (the build's DIAMETER_TEST_SHARE says why).
 TEST(Numeric, SampleAgainstMpfr)
 {
 	std::uint64_t seed = 14;
 	int cosdiff = 0;
 	int asindiff = 0;
-	constexpr int N = 1000000;
+	constexpr int N = 1000000 / DIAMETER_TEST_SHARE;
 	for (int i = 0; i < N; i++) {
 		double x = cosarg(&seed, i);
 		double c = numeric::cos(x);
